@@ -1,0 +1,61 @@
+#pragma once
+
+#include "MeasureTables.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace starodavki {
+
+// A failure that abandons an operation and reaches the user through the error
+// report: an unacceptable quantity text or a floating-point overflow.
+class ConversionFailure : public std::exception {
+public:
+    explicit ConversionFailure(std::u16string text);
+    const std::u16string& text() const { return text_; }
+    const char* what() const noexcept override; // UTF-8 copy of text()
+
+private:
+    std::u16string text_;
+    std::string utf8_;
+};
+
+// One tab of a conversion window, as the operations see it. The window layer
+// binds each role to a control; the core only reads and writes through here.
+class ConversionPage {
+public:
+    explicit ConversionPage(const MeasureTable& table) : table_(table) {}
+    virtual ~ConversionPage() = default;
+
+    const MeasureTable& table() const { return table_; }
+
+    virtual std::u16string quantityText() const = 0;
+    virtual std::u16string measureText() const = 0;
+    virtual int measurePosition() const = 0; // -1: nothing selected
+    virtual void setBaseResult(const std::u16string& text) = 0;
+
+    virtual std::u16string betweenQuantityText() const = 0;
+    virtual int sourcePosition() const = 0; // -1: nothing selected
+    virtual int targetPosition() const = 0; // -1: nothing selected
+    virtual void setBetweenResult(const std::u16string& text) = 0;
+
+    virtual void setQuantityText(const std::u16string& text) = 0;
+    virtual void setBetweenQuantityText(const std::u16string& text) = 0;
+
+    // The regional decimal separator, for reading quantities and writing results.
+    virtual char16_t decimalSeparator() const = 0;
+    // An advisory message ("Надо ввести число", "Надо ввести меру"); the operation stops after it.
+    virtual void advise(const std::u16string& message) = 0;
+
+private:
+    const MeasureTable& table_;
+};
+
+// The operations behind "Разчетъ", "Переводъ" and "Очистить все". The first two
+// throw ConversionFailure; the caller hands it to the error report.
+void ConvertToBase(ConversionPage& page);
+void ConvertBetween(ConversionPage& page);
+void ClearPage(ConversionPage& page);
+
+} // namespace starodavki

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Extended.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace starodavki {
+
+struct MeasureEntry {
+    std::u16string_view listName;  // in the drop-down measure list
+    std::u16string_view radioName; // in the two radio groups
+    std::string_view factor;       // the decimal as listed; the value itself
+};
+
+class MeasureTable {
+public:
+    MeasureTable(std::u16string_view resultSuffix, std::span<const MeasureEntry> entries);
+
+    std::size_t size() const { return entries_.size(); }
+    bool contains(int position) const { return position >= 0 && static_cast<std::size_t>(position) < size(); }
+    std::u16string_view listName(std::size_t position) const { return entries_[position].listName; }
+    std::u16string_view radioName(std::size_t position) const { return entries_[position].radioName; }
+    std::u16string_view resultSuffix() const { return resultSuffix_; }
+
+    // The listed decimal rounded to nearest in each format; position must be contained.
+    Extended extendedFactor(std::size_t position) const;
+    double doubleFactor(std::size_t position) const;
+
+private:
+    std::u16string_view resultSuffix_;
+    std::span<const MeasureEntry> entries_;
+};
+
+extern const MeasureTable SmallSpanMeasures; // centimetres, 24 entries
+extern const MeasureTable LargeSpanMeasures; // kilometres, 8 entries
+extern const MeasureTable VolumeMeasures;    // millilitres, 33 entries
+
+} // namespace starodavki

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Extended.h"
+
+#include <string>
+#include <string_view>
+
+namespace starodavki {
+
+// Reads a quantity as typed: blanks, optional sign, digits with an optional
+// decimal separator, optional exponent, blanks. Throws ConversionFailure with
+// "'<text>' is not a valid floating point value" when the text is not accepted
+// or its value lies beyond the extended range.
+Extended ReadQuantity(std::u16string_view text, char16_t separator);
+
+// Writes a double in the general format with 15 significant digits.
+std::u16string FormatResult(double value, char16_t separator);
+
+} // namespace starodavki
