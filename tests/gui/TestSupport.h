@@ -1,0 +1,2 @@
+#pragma once
+// Shared helpers for the window tests; filled in as the windows grow.
