@@ -1,25 +1,12 @@
 #pragma once
 
+#include "ConversionFailure.h"
 #include "MeasureTables.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace starodavki {
-
-// A failure that abandons an operation and reaches the user through the error
-// report: an unacceptable quantity text or a floating-point overflow.
-class ConversionFailure : public std::exception {
-public:
-    explicit ConversionFailure(std::u16string text);
-    const std::u16string& text() const { return text_; }
-    const char* what() const noexcept override; // UTF-8 copy of text()
-
-private:
-    std::u16string text_;
-    std::string utf8_;
-};
 
 // One tab of a conversion window, as the operations see it. The window layer
 // binds each role to a control; the core only reads and writes through here.

@@ -3,8 +3,10 @@
 #include "Extended.h"
 
 #include <cstddef>
+#include <mutex>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace starodavki {
 
@@ -16,7 +18,14 @@ struct MeasureEntry {
 
 class MeasureTable {
 public:
-    MeasureTable(std::u16string_view resultSuffix, std::span<const MeasureEntry> entries);
+    // constexpr so that the tables below are constant-initialised and usable
+    // from any other static initialiser.
+    constexpr MeasureTable(std::u16string_view resultSuffix, std::span<const MeasureEntry> entries)
+        : resultSuffix_(resultSuffix), entries_(entries)
+    {
+    }
+    MeasureTable(const MeasureTable&) = delete;
+    MeasureTable& operator=(const MeasureTable&) = delete;
 
     std::size_t size() const { return entries_.size(); }
     bool contains(int position) const { return position >= 0 && static_cast<std::size_t>(position) < size(); }
@@ -29,8 +38,17 @@ public:
     double doubleFactor(std::size_t position) const;
 
 private:
+    struct Factor {
+        Extended extended;
+        double binary;
+    };
+    // Rounded once, on first use, from the listed decimals.
+    const std::vector<Factor>& factors() const;
+
     std::u16string_view resultSuffix_;
     std::span<const MeasureEntry> entries_;
+    mutable std::once_flag factorsRounded_;
+    mutable std::vector<Factor> factors_;
 };
 
 extern const MeasureTable SmallSpanMeasures; // centimetres, 24 entries

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversionFailure.h"
 #include "Extended.h"
 
 #include <string>
@@ -13,7 +14,9 @@ namespace starodavki {
 // or its value lies beyond the extended range.
 Extended ReadQuantity(std::u16string_view text, char16_t separator);
 
-// Writes a double in the general format with 15 significant digits.
+// Writes a double in the general format with 15 significant digits: fixed
+// notation from 0.0001 to 999999999999999, scientific ("2.7E-5") otherwise;
+// zero of either sign is "0". The value must be finite.
 std::u16string FormatResult(double value, char16_t separator);
 
 } // namespace starodavki

@@ -1,0 +1,84 @@
+#include "ConversionPage.h"
+
+#include "NumberText.h"
+
+namespace starodavki {
+namespace {
+
+const std::u16string numberMissing = u"Надо ввести число";
+const std::u16string measureMissing = u"Надо ввести меру";
+
+double toDoubleOrFail(const Extended& value)
+{
+    if (const auto rounded = value.toDouble())
+        return *rounded;
+    throw ConversionFailure(u"Floating point overflow");
+}
+
+double readQuantityAsDouble(const std::u16string& text, char16_t separator)
+{
+    return toDoubleOrFail(ReadQuantity(text, separator));
+}
+
+} // namespace
+
+void ConvertToBase(ConversionPage& page)
+{
+    const std::u16string quantityText = page.quantityText();
+    if (quantityText.empty()) {
+        page.advise(numberMissing);
+        return;
+    }
+    // Only tested for being empty: the selected position chooses the measure.
+    if (page.measureText().empty()) {
+        page.advise(measureMissing);
+        return;
+    }
+    const char16_t separator = page.decimalSeparator();
+    const double quantity = readQuantityAsDouble(quantityText, separator);
+    const MeasureTable& table = page.table();
+    const int position = page.measurePosition();
+    if (!table.contains(position)) {
+        page.advise(measureMissing);
+        return;
+    }
+    const double product = toDoubleOrFail(table.extendedFactor(position) * Extended::fromDouble(quantity));
+    page.setBaseResult(FormatResult(product, separator) + std::u16string(table.resultSuffix()));
+}
+
+void ConvertBetween(ConversionPage& page)
+{
+    const std::u16string quantityText = page.betweenQuantityText();
+    if (quantityText.empty()) {
+        page.advise(numberMissing);
+        return;
+    }
+    const char16_t separator = page.decimalSeparator();
+    // Read before the selections, so a bad number is reported even with no measure chosen.
+    const double quantity = readQuantityAsDouble(quantityText, separator);
+    const MeasureTable& table = page.table();
+    const int source = page.sourcePosition();
+    if (!table.contains(source)) {
+        page.advise(measureMissing);
+        return;
+    }
+    const int target = page.targetPosition();
+    if (!table.contains(target)) {
+        page.advise(measureMissing);
+        return;
+    }
+    // The ratio of the double factors first, then the quantity, all in extended.
+    const Extended ratio = Extended::fromDouble(table.doubleFactor(source)) / Extended::fromDouble(table.doubleFactor(target));
+    const double result = toDoubleOrFail(ratio * Extended::fromDouble(quantity));
+    page.setBetweenResult(FormatResult(result, separator));
+}
+
+void ClearPage(ConversionPage& page)
+{
+    page.setQuantityText({});
+    page.setBaseResult({});
+    page.setBetweenQuantityText({});
+    page.setBetweenResult({});
+}
+
+} // namespace starodavki
