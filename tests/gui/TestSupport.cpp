@@ -1,1 +1,42 @@
 #include "TestSupport.h"
+
+#include "MessageReport.h"
+#include "Program.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace testsupport {
+
+QWidget* openedBy(const std::function<void()>& action, const std::function<void(QWidget*)>& whileOpen)
+{
+    QPointer<QWidget> opened;
+    // The modal loop starts inside action(); the timer fires within that loop.
+    QTimer::singleShot(0, [&] {
+        opened = QApplication::activeModalWidget();
+        if (!opened)
+            return;
+        if (whileOpen)
+            whileOpen(opened);
+        opened->close();
+    });
+    action();
+    return opened;
+}
+
+MessageRecorder::MessageRecorder()
+{
+    toolkit::setMessageObserver([this](const toolkit::Message& message) { messages_.append(message); });
+}
+
+MessageRecorder::~MessageRecorder() { toolkit::setMessageObserver({}); }
+
+ProgramWindows::ProgramWindows()
+{
+    toolkit::setApplicationTitle(QStringLiteral("Стародавки"));
+    starodavki::CreateForms();
+}
+
+ProgramWindows::~ProgramWindows() { starodavki::DestroyForms(); }
+
+} // namespace testsupport

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace starodavki {
+
+// Creates the fourteen windows in their fixed order, the main window first,
+// and sets each program-wide reference. Needs a QApplication.
+void CreateForms();
+// Destroys them again, in the reverse order, and clears the references.
+void DestroyForms();
+
+// The whole program: application object, title, windows, message loop.
+int RunProgram();
+
+} // namespace starodavki

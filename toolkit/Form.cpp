@@ -1,0 +1,85 @@
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QHideEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace toolkit {
+
+namespace {
+
+Qt::WindowFlags flagsFor(Frame frame)
+{
+    // Plain windows rather than dialogs, so window managers keep their own
+    // buttons; the hints choose which buttons the title bar shows.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame == Frame::Sizeable)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    return flags;
+}
+
+} // namespace
+
+QPoint centredOnDesktop(QSize frameSize)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect desktop = screen->virtualGeometry();
+    const int left = desktop.left() + desktop.width() / 2 - frameSize.width() / 2;
+    const int top = desktop.top() + desktop.height() / 2 - frameSize.height() / 2;
+    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
+}
+
+Form::Form(const QString& objectName, const QString& caption, QSize clientSize, Frame frame)
+    : QDialog(nullptr, flagsFor(frame))
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setSizeGripEnabled(false);
+    if (frame == Frame::Dialog)
+        setFixedSize(clientSize);
+    else
+        resize(clientSize);
+}
+
+void Form::ShowModal()
+{
+    if (!shownBefore_) {
+        // The frame is not known before the first showing; centre the client
+        // area, which is what a frame of even width keeps centred.
+        move(centredOnDesktop(frameGeometry().size()));
+        shownBefore_ = true;
+    } else {
+        move(lastPosition_);
+    }
+    exec();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+            button->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    lastPosition_ = pos();
+    QDialog::hideEvent(event);
+}
+
+} // namespace toolkit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+namespace toolkit {
+
+// How a window's frame behaves: fixed dialog (close box only, not resizable),
+// or sizeable with minimise, maximise and close.
+enum class Frame { Dialog, Sizeable };
+
+// A secondary window of the program: created hidden at start, shown modally on
+// demand, hidden (never destroyed) when the user closes it, so that everything
+// typed, chosen or scrolled stays until it is shown again.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    Form(const QString& objectName, const QString& caption, QSize clientSize, Frame frame);
+
+    // Shows the window modally and returns when the user has closed it. The
+    // first showing centres it on the desktop; later ones reopen it where it was.
+    void ShowModal();
+
+protected:
+    // Escape closes nothing; Enter and Return press the focused button only.
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool shownBefore_ = false;
+    QPoint lastPosition_;
+};
+
+// The top-left corner that centres a window of the given frame size on the
+// whole desktop (all screens), never left of or above the desktop's corner.
+QPoint centredOnDesktop(QSize frameSize);
+
+} // namespace toolkit
