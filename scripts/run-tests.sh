@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds everything and runs every test: the program's tests on this machine,
+# then the numeric core's tests built for aarch64 and run under emulation.
+set -eu
+cd "$(dirname "$0")/.."
+cmake -S . -B build
+cmake --build build -j"$(nproc)"
+ctest --test-dir build --output-on-failure
+tests/run-core-aarch64.sh build-aarch64
