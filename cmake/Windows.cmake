@@ -8,6 +8,10 @@ add_library(starodavki_toolkit STATIC ${STARODAVKI_TOOLKIT_SOURCES})
 target_include_directories(starodavki_toolkit PUBLIC ${PROJECT_SOURCE_DIR}/toolkit)
 target_link_libraries(starodavki_toolkit PUBLIC Qt6::Widgets)
 target_compile_options(starodavki_toolkit PRIVATE -Wall -Wextra)
+if(WIN32)
+  # The desktop's "open" for the mailto: request.
+  target_link_libraries(starodavki_toolkit PRIVATE shell32)
+endif()
 
 file(GLOB STARODAVKI_WINDOW_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.cpp
@@ -40,3 +44,4 @@ endif()
 add_executable(starodavki ${PROJECT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(starodavki PRIVATE starodavki_windows)
 install(TARGETS starodavki RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+include(${CMAKE_CURRENT_LIST_DIR}/Desktop.cmake)
