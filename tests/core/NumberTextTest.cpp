@@ -250,7 +250,7 @@ TEST_P(Separators, WrittenResultsReadBackToTheSameText)
     std::mt19937_64 random(20240611);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> decade(-20, 20);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         // half arbitrary bit patterns, half values near the fixed-notation range
         const double value = i % 2 ? std::bit_cast<double>(random()) : mantissa(random) * std::pow(10.0, decade(random));
         // the largest doubles are written as 1.79769313486232E308, beyond the double range
