@@ -435,7 +435,7 @@ def glyph5():
         angle = -math.degrees(a) - 90
         sk.text((x + 0.25, y + 0.25), ch, 4.4, (250, 190, 140), angle=angle)
         sk.text((x, y), ch, 4.4, (76, 34, 14), angle=angle)
-    for text, y, size in (("2", 26.5, 14), ("КОПѢЙКИ", 38.5, 5.2)):
+    for text, y, size in (("2", 27, 14), ("КОПѢЙКИ", 39, 4.3)):
         sk.text((cx + 0.4, y + 0.4), text, size, (245, 180, 130))
         sk.text((cx, y), text, size, (80, 36, 14), font=NAME_FONT if size > 10 else LETTERING_FONT)
 
