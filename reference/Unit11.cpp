@@ -1,5 +1,7 @@
 #include "Unit11.h"
 
+#include "ReferenceLayouts.h"
+
 namespace starodavki {
 
 TTabVesForm* TabVesForm = nullptr;
@@ -7,6 +9,10 @@ TTabVesForm* TabVesForm = nullptr;
 TTabVesForm::TTabVesForm()
     : toolkit::Form(QStringLiteral("TabVesForm"), QStringLiteral("Меры веса"), QSize(635, 443), toolkit::Frame::Dialog)
 {
+    const auto controls = buildReferenceDialog(*this, QStringLiteral("Меры веса"), 264,
+                                               pages::weightNotes(), Bevel::Soft);
+    Label1 = controls.headline;
+    RichEdit1 = controls.text;
 }
 
 } // namespace starodavki

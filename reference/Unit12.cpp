@@ -1,5 +1,7 @@
 #include "Unit12.h"
 
+#include "ReferenceLayouts.h"
+
 namespace starodavki {
 
 TBukvitsaForm* BukvitsaForm = nullptr;
@@ -7,6 +9,10 @@ TBukvitsaForm* BukvitsaForm = nullptr;
 TBukvitsaForm::TBukvitsaForm()
     : toolkit::Form(QStringLiteral("BukvitsaForm"), QStringLiteral("Древнерусская азбука"), QSize(633, 509), toolkit::Frame::Sizeable)
 {
+    const auto controls = buildPictureReference(*this, QStringLiteral("Древнерусская азбука"), 200,
+                                                QStringLiteral(":/pictures/alphabet.jpg"), QRect(72, 40, 497, 461));
+    Label1 = controls.headline;
+    Image1 = controls.picture;
 }
 
 } // namespace starodavki

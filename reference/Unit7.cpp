@@ -1,5 +1,7 @@
 #include "Unit7.h"
 
+#include "ReferenceLayouts.h"
+
 namespace starodavki {
 
 TTabVremyaForm* TabVremyaForm = nullptr;
@@ -7,6 +9,10 @@ TTabVremyaForm* TabVremyaForm = nullptr;
 TTabVremyaForm::TTabVremyaForm()
     : toolkit::Form(QStringLiteral("TabVremyaForm"), QStringLiteral("Меры времени"), QSize(635, 443), toolkit::Frame::Dialog)
 {
+    const auto controls = buildReferenceDialog(*this, QStringLiteral("Меры времени"), 216,
+                                               pages::timeMeasures(), Bevel::None);
+    Label1 = controls.headline;
+    RichEdit1 = controls.text;
 }
 
 } // namespace starodavki
