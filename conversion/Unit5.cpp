@@ -1,12 +1,63 @@
 #include "Unit5.h"
 
+#include "ConversionTab.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
 namespace starodavki {
 
 TObjemForm* ObjemForm = nullptr;
 
-TObjemForm::TObjemForm()
-    : toolkit::Form(QStringLiteral("ObjemForm"), QStringLiteral("Меры объема"), QSize(633, 436), toolkit::Frame::Sizeable)
+namespace {
+
+ConversionTabDescription volumeTab()
 {
+    return {
+        .sheetName = QStringLiteral("TabSheet1"),
+        .caption = QStringLiteral("Меры объема"),
+        .table = VolumeMeasures,
+        .names = {.upperFrame = QStringLiteral("Bevel1"),
+                  .upperHeading = QStringLiteral("Label7"),
+                  .measureLabel = QStringLiteral("Label2"),
+                  .quantityLabel = QStringLiteral("Label6"),
+                  .resultLabel = QStringLiteral("Label9"),
+                  .lowerHeading = QStringLiteral("Label10"),
+                  .instruction = QStringLiteral("Label8"),
+                  .measureBox = QStringLiteral("ComboBox1"),
+                  .quantityBox = QStringLiteral("Edit1"),
+                  .convertButton = QStringLiteral("Button1"),
+                  .baseResultBox = QStringLiteral("Edit5"),
+                  .clearButton = QStringLiteral("Button5"),
+                  .sourceGroup = QStringLiteral("RadioGroup1"),
+                  .targetGroup = QStringLiteral("RadioGroup2"),
+                  .betweenQuantityBox = QStringLiteral("Edit3"),
+                  .betweenButton = QStringLiteral("Button3"),
+                  .betweenResultBox = QStringLiteral("Edit4")},
+        .tabOrder = {TabStop::QuantityBox, TabStop::ConvertButton, TabStop::MeasureBox, TabStop::SourceGroup,
+                     TabStop::TargetGroup, TabStop::BetweenQuantityBox, TabStop::BetweenResultBox,
+                     TabStop::BetweenButton, TabStop::BaseResultBox, TabStop::ClearButton},
+        .upperHeading = QStringLiteral("Тутъ Вы можете перевести наши стародавки въ западные литры."),
+        .resultHeading = QStringLiteral("Миллилитры"),
+        .radioColumns = 3,
+        .targetGroupGeometry = QRect(314, 171, 305, 206),
+    };
 }
+
+} // namespace
+
+TObjemForm::TObjemForm()
+    : toolkit::Form(QStringLiteral("ObjemForm"), QStringLiteral("Меры объема"), QSize(633, 436), toolkit::Frame::Sizeable),
+      TabSheet1(new ConversionTab(volumeTab())),
+      PageControl1(FillWithTabs(this, {TabSheet1}))
+{
+    connect(TabSheet1->convertButton(), &QPushButton::clicked, this, &TObjemForm::Button1Click);
+    connect(TabSheet1->betweenButton(), &QPushButton::clicked, this, &TObjemForm::Button3Click);
+    connect(TabSheet1->clearButton(), &QPushButton::clicked, this, &TObjemForm::Button5Click);
+}
+
+void TObjemForm::Button1Click() { TabSheet1->run(ConvertToBase); }
+void TObjemForm::Button3Click() { TabSheet1->run(ConvertBetween); }
+void TObjemForm::Button5Click() { TabSheet1->run(ClearPage); }
 
 } // namespace starodavki

@@ -1,0 +1,70 @@
+#include "RadioGroup.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QRadioButton>
+
+namespace toolkit {
+
+RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
+                       QWidget* parent)
+    : QGroupBox(caption, parent), columns_(std::max(columns, 1))
+{
+    setObjectName(objectName);
+    buttons_.setExclusive(true);
+    for (const QString& text : items) {
+        auto* button = new QRadioButton(text, this);
+        button->setObjectName(objectName + QStringLiteral("Item") + QString::number(items_.size()));
+        buttons_.addButton(button, static_cast<int>(items_.size()));
+        items_.append(button);
+    }
+    connect(&buttons_, &QButtonGroup::buttonToggled, this, &RadioGroup::moveTabStop);
+    moveTabStop();
+    placeItems();
+}
+
+int RadioGroup::itemIndex() const { return buttons_.checkedId(); }
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    placeItems();
+}
+
+void RadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        placeItems();
+}
+
+// Column by column: rows = ceil(n / columns); the rows share the height below
+// the caption line, and what is left over is split above and below them.
+void RadioGroup::placeItems()
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const int rows = (n + columns_ - 1) / columns_;
+    const int captionLine = QFontMetrics(font()).height();
+    const int itemWidth = (width() - 10) / columns_;
+    const int rowsHeight = height() - captionLine - 5;
+    const int itemHeight = rowsHeight / rows;
+    const int firstTop = captionLine + 1 + (rowsHeight % rows) / 2;
+    for (int k = 0; k < n; ++k) {
+        const int column = k / rows;
+        const int row = k % rows;
+        items_[k]->setGeometry(8 + column * itemWidth, firstTop + row * itemHeight, itemWidth, itemHeight);
+    }
+}
+
+void RadioGroup::moveTabStop()
+{
+    QAbstractButton* stop = buttons_.checkedButton();
+    if (!stop && !items_.isEmpty())
+        stop = items_.front();
+    for (QRadioButton* button : items_)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace toolkit
