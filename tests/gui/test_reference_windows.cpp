@@ -48,6 +48,18 @@ QStringList paragraphsOf(const QTextEdit& box)
     return paragraphs;
 }
 
+// Characters of the box's text that its font has no glyph for; a stand-in
+// face must still show ѣ, the fractions and the guillemets.
+QString missingCharacters(const QTextEdit& box)
+{
+    const QFontMetrics metrics(box.font());
+    QString missing;
+    for (const QChar character : box.toPlainText())
+        if (!character.isSpace() && !metrics.inFont(character) && !missing.contains(character))
+            missing.append(character);
+    return missing;
+}
+
 const QStringList kDialogs = {QStringLiteral("TabMeraForm"), QStringLiteral("TabVremyaForm"),
                               QStringLiteral("TabObjemForm"), QStringLiteral("TabVesForm")};
 const QStringList kTabbed = {QStringLiteral("VremyaForm"), QStringLiteral("VesForm"), QStringLiteral("DengaForm"),
@@ -173,6 +185,7 @@ private slots:
         QCOMPARE(text->verticalScrollBarPolicy(), vertical);
         QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(text->font().pixelSize(), 11);
+        QCOMPARE(missingCharacters(*text), QString());
 
         if (tab < 0) {
             QCOMPARE(text->geometry(), QRect(0, 39, 635, 404));
