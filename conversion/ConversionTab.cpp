@@ -55,19 +55,13 @@ QString fromCore(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList listNames(const MeasureTable& table)
-{
-    QStringList names;
-    for (std::size_t position = 0; position < table.size(); ++position)
-        names.append(fromCore(table.listName(position)));
-    return names;
-}
+using NameOf = std::u16string_view (MeasureTable::*)(std::size_t) const;
 
-QStringList radioNames(const MeasureTable& table)
+QStringList namesOf(const MeasureTable& table, NameOf name)
 {
     QStringList names;
     for (std::size_t position = 0; position < table.size(); ++position)
-        names.append(fromCore(table.radioName(position)));
+        names.append(fromCore((table.*name)(position)));
     return names;
 }
 
@@ -107,6 +101,8 @@ void ConversionTab::createDecoration(const ConversionTabDescription& description
 void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& description)
 {
     const ConversionTabNames& names = description.names;
+    const QStringList measureNames = namesOf(description.table, &MeasureTable::listName);
+    const QStringList radioNames = namesOf(description.table, &MeasureTable::radioName);
     switch (stop) {
     case TabStop::QuantityBox:
         quantityBox_ = createEdit(names.quantityBox, quantityBoxGeometry, quantityCaption);
@@ -115,7 +111,7 @@ void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& 
         convertButton_ = createButton(names.convertButton, convertButtonGeometry, QStringLiteral("Разчетъ"));
         break;
     case TabStop::MeasureBox:
-        measureBox_ = new toolkit::CompletingComboBox(names.measureBox, listNames(description.table), this);
+        measureBox_ = new toolkit::CompletingComboBox(names.measureBox, measureNames, this);
         measureBox_->setGeometry(measureBoxGeometry);
         measureBox_->setAccessibleName(measureCaption);
         break;
@@ -126,12 +122,12 @@ void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& 
         clearButton_ = createButton(names.clearButton, clearButtonGeometry, QStringLiteral("Очистить все"));
         break;
     case TabStop::SourceGroup:
-        sourceGroup_ = new toolkit::RadioGroup(names.sourceGroup, sourceCaption, radioNames(description.table),
+        sourceGroup_ = new toolkit::RadioGroup(names.sourceGroup, sourceCaption, radioNames,
                                                description.radioColumns, this);
         sourceGroup_->setGeometry(sourceGroupGeometry);
         break;
     case TabStop::TargetGroup:
-        targetGroup_ = new toolkit::RadioGroup(names.targetGroup, targetCaption, radioNames(description.table),
+        targetGroup_ = new toolkit::RadioGroup(names.targetGroup, targetCaption, radioNames,
                                                description.radioColumns, this);
         targetGroup_->setGeometry(description.targetGroupGeometry);
         break;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 
 class QLineEdit;
 class QPushButton;
