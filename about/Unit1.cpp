@@ -1,12 +1,59 @@
 #include "Unit1.h"
 
+#include "Fonts.h"
+#include "Label.h"
+#include "UrlOpener.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
 namespace starodavki {
+
+const QString ContactAddressShown = QString::fromUtf8(STARODAVKI_CONTACT_ADDRESS_SHOWN);
+const QString ContactAddressMailto = QString::fromUtf8(STARODAVKI_CONTACT_ADDRESS_MAILTO);
 
 TEmailForm* EmailForm = nullptr;
 
-TEmailForm::TEmailForm()
-    : toolkit::Form(QStringLiteral("EmailForm"), QStringLiteral("Письмо разработчику"), QSize(433, 207), toolkit::Frame::Dialog)
+QString contactInvitation(const QString& shownAddress)
 {
+    return QStringLiteral("Письмо разработчику Вы можете отправити по почте ") + shownAddress;
 }
+
+QString mailtoUrl(const QString& mailtoAddress)
+{
+    return QStringLiteral("mailto:") + mailtoAddress + QStringLiteral("?subject=Добрый%20день!");
+}
+
+TEmailForm::TEmailForm()
+    : toolkit::Form(QStringLiteral("EmailForm"), QStringLiteral("Письмо разработчику"), QSize(433, 207),
+                    toolkit::Frame::Dialog)
+{
+    setFont(toolkit::fontFor(QStringLiteral("Lucida Sans Unicode"), 11));
+
+    const QFont textFont = toolkit::fontFor(QStringLiteral("Lucida Sans Unicode"), 13);
+    Label1 = toolkit::wrappedLabel(QStringLiteral("Label1"), contactInvitation(ContactAddressShown), {16, 34}, 284,
+                                   textFont, this);
+    Label3 = toolkit::wrappedLabel(QStringLiteral("Label3"),
+                                   QStringLiteral("Буду вельми радъ получити любыя замечанiя да пожеланiя по работе "
+                                                  "даннаго переводчика."),
+                                   {16, 71}, 227, textFont, this);
+
+    // The box is a pixel shorter than the portrait: its bottom row stays hidden.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(320, 34, 65, 63);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/contact.gif")));
+
+    Button1 = new QPushButton(QStringLiteral("Написать"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(176, 168, 75, 25);
+    Button1->setFont(toolkit::fontFor(QStringLiteral("Georgia"), 11));
+    connect(Button1, &QPushButton::clicked, this, &TEmailForm::Button1Click);
+    Button1->setFocus();
+}
+
+void TEmailForm::Button1Click() { toolkit::openUrl(this, mailtoUrl(ContactAddressMailto)); }
 
 } // namespace starodavki

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "MainUnit.h"
+#include "Form.h"
 #include "MessageReport.h"
 #include "RegionalSettings.h"
 #include "Unit1.h"
@@ -18,6 +19,7 @@
 #include "Unit9.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace starodavki {
 
@@ -34,6 +36,15 @@ void DestroyForm(Window*& reference)
 {
     delete reference;
     reference = nullptr;
+}
+
+void ShowMainForm()
+{
+    // Before the first showing the frame is unknown; centring the client area
+    // is what a frame of even width keeps centred.
+    MainForm->adjustSize();
+    MainForm->move(toolkit::centredOnDesktop(MainForm->frameGeometry().size()));
+    MainForm->show();
 }
 
 } // namespace
@@ -74,6 +85,16 @@ void DestroyForms()
     DestroyForm(MainForm);
 }
 
+void PrepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("starodavki"));
+    // The title goes only into our own message boxes: as Qt's display name it
+    // would be appended to every window caption.
+    toolkit::setApplicationTitle(QStringLiteral("Стародавки"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.ico")));
+    toolkit::RegionalSettings::instance();
+}
+
 int RunProgram()
 {
     // The program reads no command line; Qt still wants a program name.
@@ -81,12 +102,9 @@ int RunProgram()
     static char* arguments[] = {programName, nullptr};
     int argumentCount = 1;
     QApplication application(argumentCount, arguments);
-    QApplication::setApplicationName(QStringLiteral("starodavki"));
-    toolkit::setApplicationTitle(QStringLiteral("Стародавки"));
-    toolkit::RegionalSettings::instance();
-
+    PrepareApplication();
     CreateForms();
-    MainForm->show();
+    ShowMainForm();
     const int exitCode = QApplication::exec();
     DestroyForms();
     return exitCode;

@@ -1,7 +1,7 @@
 include(GNUInstallDirs)
 # Qt side: our small toolkit layer, every window of the program, the embedded pictures, the program.
-set(STARODAVKI_CONTACT_ADDRESS_SHOWN "starodavki@example.org" CACHE STRING "E-mail address shown in the contact window")
-set(STARODAVKI_CONTACT_ADDRESS_MAILTO "starodavki@example.org" CACHE STRING "E-mail address placed in the mailto: request")
+set(STARODAVKI_CONTACT_ADDRESS_SHOWN "staro@example.org" CACHE STRING "E-mail address shown in the contact window")
+set(STARODAVKI_CONTACT_ADDRESS_MAILTO "staro@example.org" CACHE STRING "E-mail address placed in the mailto: request")
 
 file(GLOB STARODAVKI_TOOLKIT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/toolkit/*.cpp)
 add_library(starodavki_toolkit STATIC ${STARODAVKI_TOOLKIT_SOURCES})

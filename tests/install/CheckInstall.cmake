@@ -16,7 +16,7 @@ foreach(path ${program} ${entry} ${icon})
   endif()
 endforeach()
 
-file(STRINGS "${entry}" lines)
+file(STRINGS "${entry}" lines ENCODING UTF-8)
 foreach(expected "[Desktop Entry]" "Type=Application" "Name=Стародавки" "Exec=starodavki" "Icon=starodavki"
                  "Categories=Utility;Education;")
   list(FIND lines "${expected}" found)

@@ -1,0 +1,236 @@
+#include "Fonts.h"
+#include "PictureButton.h"
+#include "Program.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit6.h"
+#include "UrlOpener.h"
+#include "MainUnit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace starodavki;
+
+namespace {
+
+struct UrlRequest {
+    QWidget* owner;
+    QString url;
+};
+
+// Stands in for the desktop while it lives and remembers every request.
+class UrlRecorder {
+public:
+    UrlRecorder()
+    {
+        toolkit::setUrlOpener([this](QWidget* owner, const QString& url) { requests.append({owner, url}); });
+    }
+    ~UrlRecorder() { toolkit::setUrlOpener({}); }
+    QList<UrlRequest> requests;
+};
+
+} // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PrepareApplication();
+        windows_ = std::make_unique<testsupport::ProgramWindows>();
+    }
+
+    void cleanupTestCase() { windows_.reset(); }
+
+    void mailtoUrl_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("plain") << "dev@example.org" << "mailto:dev@example.org?subject=Добрый%20день!";
+        QTest::newRow("dots and plus") << "ivan.petrov+old@mail.example.com"
+                                       << "mailto:ivan.petrov+old@mail.example.com?subject=Добрый%20день!";
+        QTest::newRow("empty") << "" << "mailto:?subject=Добрый%20день!";
+    }
+
+    void mailtoUrl()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, url);
+        QCOMPARE(starodavki::mailtoUrl(address), url);
+    }
+
+    void labelShowsOneAddressAndTheRequestCarriesTheOther()
+    {
+        QCOMPARE(contactInvitation(QStringLiteral("shown@example.org")),
+                 QStringLiteral("Письмо разработчику Вы можете отправити по почте shown@example.org"));
+        QCOMPARE(EmailForm->Label1->text(), contactInvitation(ContactAddressShown));
+        UrlRecorder recorder;
+        EmailForm->Button1->click();
+        QCOMPARE(recorder.requests.size(), 1);
+        QCOMPARE(recorder.requests.front().url, starodavki::mailtoUrl(ContactAddressMailto));
+        QCOMPARE(recorder.requests.front().owner, static_cast<QWidget*>(EmailForm));
+    }
+
+    void eachPressMakesOneRequestAndLeavesTheWindowOpen_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Enter} << 1;
+        QTest::newRow("Return") << QList<int>{Qt::Key_Return} << 1;
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << 1;
+        QTest::newRow("twice") << QList<int>{Qt::Key_Return, Qt::Key_Space} << 2;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << 0;
+    }
+
+    void eachPressMakesOneRequestAndLeavesTheWindowOpen()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, requests);
+        UrlRecorder recorder;
+        testsupport::MessageRecorder messages;
+        QWidget* focused = nullptr;
+        bool stayedOpen = false;
+        QWidget* opened = testsupport::openedBy([] { EmailForm->ShowModal(); }, [&](QWidget* window) {
+            focused = window->focusWidget();
+            for (int key : keys)
+                QTest::keyClick(window->focusWidget(), Qt::Key(key));
+            stayedOpen = window->isVisible();
+        });
+        QCOMPARE(opened, static_cast<QWidget*>(EmailForm));
+        QCOMPARE(focused, static_cast<QWidget*>(EmailForm->Button1));
+        QVERIFY(stayedOpen);
+        QCOMPARE(recorder.requests.size(), requests);
+        for (const UrlRequest& request : recorder.requests)
+            QCOMPARE(request.url, starodavki::mailtoUrl(ContactAddressMailto));
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    void aboutPictureButtonDoesNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("click") << 0;
+    }
+
+    void aboutPictureButtonDoesNothing()
+    {
+        QFETCH(int, key);
+        UrlRecorder recorder;
+        testsupport::MessageRecorder messages;
+        QWidget* focused = nullptr;
+        QWidget* stillActive = nullptr;
+        testsupport::openedBy([] { AboutForm->ShowModal(); }, [&](QWidget* window) {
+            focused = window->focusWidget();
+            if (key)
+                QTest::keyClick(focused, Qt::Key(key));
+            else
+                QTest::mouseClick(AboutForm->BitBtn1, Qt::LeftButton);
+            stillActive = QApplication::activeModalWidget();
+        });
+        QCOMPARE(focused, static_cast<QWidget*>(AboutForm->BitBtn1));
+        QCOMPARE(stillActive, static_cast<QWidget*>(AboutForm));
+        QVERIFY(recorder.requests.isEmpty());
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    void aboutPictureIsTheLengthButtonsPicture()
+    {
+        const QImage picture = AboutForm->BitBtn1->glyph().toImage();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture, MainForm->BitBtn1->glyph().toImage());
+        QCOMPARE(AboutForm->BitBtn1->geometry(), QRect(176, 8, 75, 74));
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QLabel*>("label");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("about Label1")
+            << AboutForm->Label1 << QRect(24, 88, 386, 72)
+            << "Стародавки - вычислительный переводчикъ современныхъ меръ длины, веса, объема, времени на старыя "
+               "древнiя русскiя и наоборотъ. ";
+        QTest::newRow("about Label3")
+            << AboutForm->Label3 << QRect(24, 199, 386, 54)
+            << "Въ настоящее время переводчикъ находится въ положенiи разработки, прошу Васъ проявить свое терпенiе "
+               "и ожиданiе новыхъ выпусковъ переводчика.";
+        QTest::newRow("contact Label3")
+            << EmailForm->Label3 << QRect(16, 71, 227, EmailForm->Label3->height())
+            << "Буду вельми радъ получити любыя замечанiя да пожеланiя по работе даннаго переводчика.";
+    }
+
+    void labels()
+    {
+        QFETCH(QLabel*, label);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->geometry(), geometry);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->font().pixelSize(), 13);
+        QCOMPARE(label->font().family(), toolkit::installedFaceFor(QStringLiteral("Lucida Sans Unicode")));
+    }
+
+    void distributionNoticeQuotesAsIsInStraightQuotes()
+    {
+        const QString notice = AboutForm->Label2->text();
+        QVERIFY(notice.contains(QStringLiteral("\"какъ есть\"")));
+        QVERIFY(notice.contains(QStringLiteral("безплатно")));
+        QVERIFY(notice.endsWith(QStringLiteral(". ")) && !notice.endsWith(QStringLiteral("  ")));
+        QVERIFY(!notice.contains(u'\u0456'));
+        QCOMPARE(AboutForm->Label2->geometry(), QRect(24, 142, 386, 51));
+    }
+
+    void contactLabelsFollowTheirText()
+    {
+        for (QLabel* label : {EmailForm->Label1, EmailForm->Label3})
+            QCOMPARE(label->height(), label->heightForWidth(label->width()));
+        QCOMPARE(EmailForm->Label1->geometry().topLeft(), QPoint(16, 34));
+        QCOMPARE(EmailForm->Label1->width(), 284);
+        // Two lines: a longer address would run into the text below.
+        QVERIFY2(EmailForm->Label1->geometry().bottom() < EmailForm->Label3->y(), qPrintable(ContactAddressShown));
+    }
+
+    void contactPictureUnscaledFromTheTopLeft()
+    {
+        QLabel* image = EmailForm->Image1;
+        QCOMPARE(image->geometry(), QRect(320, 34, 65, 63));
+        QCOMPARE(image->pixmap().size(), QSize(64, 64));
+        QVERIFY(!image->hasScaledContents());
+        QCOMPARE(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void writeButton()
+    {
+        QPushButton* button = EmailForm->Button1;
+        QCOMPARE(button->text(), QStringLiteral("Написать"));
+        QCOMPARE(button->geometry(), QRect(176, 168, 75, 25));
+        QCOMPARE(button->font().pixelSize(), 11);
+        QCOMPARE(button->font().family(), toolkit::installedFaceFor(QStringLiteral("Georgia")));
+    }
+
+    void fixedSizes_data()
+    {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("about") << static_cast<QWidget*>(AboutForm) << QSize(435, 314);
+        QTest::newRow("contact") << static_cast<QWidget*>(EmailForm) << QSize(433, 207);
+    }
+
+    void fixedSizes()
+    {
+        QFETCH(QWidget*, window);
+        QFETCH(QSize, size);
+        QCOMPARE(window->minimumSize(), size);
+        QCOMPARE(window->maximumSize(), size);
+    }
+
+private:
+    std::unique_ptr<testsupport::ProgramWindows> windows_;
+};
+
+QTEST_MAIN(AboutTest)
+#include "test_about.moc"
