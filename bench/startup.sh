@@ -1,0 +1,52 @@
+#!/bin/bash
+# Start-up time (start to mapped window) and peak memory of the program beside
+# a one-window Qt Widgets program, on a private virtual screen.
+#   bench/startup.sh [PROGRAM]     default: build/starodavki, built if missing
+# Needs Debian's xvfb, openbox, xdotool, hyperfine and time.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+program=${1:-$root/build/starodavki}
+bench_build=${BENCH_BUILD:-$root/build-bench}
+runs=${RUNS:-30}
+
+if [ ! -x "$program" ]; then
+  cmake -S "$root" -B "$root/build" >/dev/null
+  cmake --build "$root/build" -j2 --target starodavki >/dev/null
+  program=$root/build/starodavki
+fi
+cmake -S "$here/minimal" -B "$bench_build/minimal" >/dev/null
+cmake --build "$bench_build/minimal" -j2 >/dev/null
+minimal=$bench_build/minimal/minimal
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; }
+trap cleanup EXIT
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r -t 10 num <&3
+export DISPLAY=:$num QT_QPA_PLATFORM=xcb
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+results=$(mktemp)
+hyperfine --warmup 3 --runs "$runs" --export-json "$results" \
+  -n minimal "$here/wait-mapped.sh $minimal" \
+  -n starodavki "$here/wait-mapped.sh $program"
+
+mean() { python3 -c "import json,sys; r={x['command']:x for x in json.load(open(sys.argv[1]))['results']}; print(r[sys.argv[2]]['mean'])" "$results" "$1"; }
+peak() { # the median of five runs
+  for _ in 1 2 3 4 5; do "$here/peak-memory.sh" "$1"; done | sort -n | sed -n 3p
+}
+time_minimal=$(mean minimal); time_ours=$(mean starodavki)
+rss_minimal=$(peak "$minimal"); rss_ours=$(peak "$program")
+rm -f "$results"
+
+python3 - "$time_minimal" "$time_ours" "$rss_minimal" "$rss_ours" <<'PY'
+import sys
+tm, to, rm, ro = map(float, sys.argv[1:])
+print(f"start to mapped window: minimal {tm*1000:.1f} ms, starodavki {to*1000:.1f} ms, ratio {to/tm:.2f} (target <= 1.20)")
+print(f"peak resident memory:   minimal {rm/1024:.1f} MiB, starodavki {ro/1024:.1f} MiB, ratio {ro/rm:.2f} (target <= 1.30)")
+sys.exit(0 if to/tm <= 1.2 and ro/rm <= 1.3 else 1)
+PY
