@@ -3,6 +3,7 @@
 #include "ExtendedDifferential.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -26,6 +27,7 @@ std::uint64_t run(const char* name, std::uint64_t cases, const std::function<std
 {
     constexpr int kShownMismatches = 5;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     std::uint64_t mismatches = 0;
     for (std::uint64_t i = 0; i < cases; ++i) {
         const std::string failure = oneCase();
@@ -33,8 +35,10 @@ std::uint64_t run(const char* name, std::uint64_t cases, const std::function<std
             std::printf("  mismatch in %s: %s\n", name, failure.c_str());
     }
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    std::printf("%-12s %10llu cases %6llu mismatches %8.1f s\n", name, static_cast<unsigned long long>(cases),
-                static_cast<unsigned long long>(mismatches), seconds.count());
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("%-12s %10llu cases %6llu mismatches %8.1f s (%.1f s processor)\n", name,
+                static_cast<unsigned long long>(cases), static_cast<unsigned long long>(mismatches), seconds.count(),
+                cpuSeconds);
     std::fflush(stdout);
     return mismatches;
 }

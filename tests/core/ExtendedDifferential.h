@@ -219,10 +219,11 @@ private:
     // A positive finite extended value given as all the digits of its exact decimal.
     static std::string exactDigits(long double value, int fractionDigits)
     {
-        const int length = std::snprintf(nullptr, 0, "%.*Lf", fractionDigits, value);
-        std::string text(static_cast<std::size_t>(length) + 1, '\0');
-        std::snprintf(text.data(), text.size(), "%.*Lf", fractionDigits, value);
-        text.pop_back();
+        // Room for the 4933 integer digits of the largest value; printing twice to
+        // size the buffer would double the cost of these long expansions.
+        std::string text(static_cast<std::size_t>(fractionDigits) + 5000, '\0');
+        const int length = std::snprintf(text.data(), text.size(), "%.*Lf", fractionDigits, value);
+        text.resize(static_cast<std::size_t>(length));
         text.erase(text.find('.'), 1);
         return text;
     }
