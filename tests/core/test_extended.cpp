@@ -159,7 +159,7 @@ TEST(ExtendedArithmetic, DividesWithCorrectRounding)
         {"smallest subnormal / 2 ties to zero", kSmallestSubnormal, bits(kBias + 1, kIntegerBit), Extended{}},
         {"three smallest subnormals / 2 tie up", bits(0, 3), bits(kBias + 1, kIntegerBit), bits(0, 2)},
         {"overflow gives infinity", kLargest, kHalf, kInfinity},
-        {"division by zero gives infinity", bits(0, 0, true), kSmallestSubnormal, bits(0, 0, true)},
+        {"signed zero", bits(0, 0, true), kSmallestSubnormal, bits(0, 0, true)},
         {"by a subnormal", kSmallestNormal, kSmallestSubnormal, bits(kBias + 63, kIntegerBit)},
     };
     for (const ArithmeticCase& c : cases) {
