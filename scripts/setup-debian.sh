@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building, running and testing need on Debian 12, skipping what is there.
 set -eu
-packages="g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core
+packages="g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
 googletest libgtest-dev g++-aarch64-linux-gnu qemu-user
 xvfb openbox xdotool x11-utils"
 missing=""

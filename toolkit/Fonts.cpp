@@ -10,6 +10,13 @@ namespace toolkit {
 
 namespace {
 
+// Faces drawn narrower than the common sans-serif stand-in; a condensed
+// stand-in keeps texts laid out for them inside their boxes.
+bool isNarrowFace(const QString& family)
+{
+    return family.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0;
+}
+
 bool isSerifFace(const QString& family)
 {
     static const QStringList serifFaces = {QStringLiteral("Georgia"), QStringLiteral("Times New Roman"),
@@ -57,6 +64,8 @@ QFont fontFor(const QString& family, int pixelHeight)
     QFont font(installedFaceFor(family));
     font.setPixelSize(pixelHeight);
     font.setStyleHint(isSerifFace(family) ? QFont::Serif : QFont::SansSerif);
+    if (isNarrowFace(family) && font.family() != family)
+        font.setStretch(QFont::Condensed); // falls back to the normal width where no condensed cut exists
     return font;
 }
 
