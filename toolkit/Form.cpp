@@ -12,13 +12,13 @@ namespace {
 
 Qt::WindowFlags flagsFor(Frame frame)
 {
-    // Plain windows rather than dialogs, so window managers keep their own
-    // buttons; the hints choose which buttons the title bar shows.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (frame == Frame::Sizeable)
-        flags |= Qt::WindowMinMaxButtonsHint;
-    return flags;
+    // Window managers give a dialog-type window a close box only; a sizeable
+    // window is an ordinary one, with minimise and maximise.
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                   | Qt::WindowCloseButtonHint;
+    if (frame == Frame::Dialog)
+        return Qt::Dialog | common;
+    return Qt::Window | common | Qt::WindowMinMaxButtonsHint;
 }
 
 } // namespace
