@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 #include "Program.h"
 #include "TestSupport.h"
+#include "RegionalSettings.h"
 #include "Unit3.h"
 
 #include <QtTest>
@@ -24,6 +25,25 @@ private slots:
         QWidget* opened = testsupport::openedBy([] { DlinaForm->ShowModal(); });
         QCOMPARE(opened, DlinaForm);
         QVERIFY(!DlinaForm->isVisible());
+    }
+
+    // The separator is the user's setting at start, and follows the system's
+    // announcement of changed settings while the program runs.
+    void decimalSeparatorFollowsAnnouncedChanges()
+    {
+        testsupport::ProgramWindows windows;
+        QLocale current(QLocale::English);
+        auto& settings = toolkit::RegionalSettings::instance();
+        settings.setLocaleSource([&current] { return current; });
+        QCOMPARE(settings.decimalSeparator(), u'.');
+
+        current = QLocale(QLocale::Russian);
+        QCOMPARE(settings.decimalSeparator(), u'.'); // not until announced
+        QEvent announcement(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(MainForm, &announcement);
+        QCOMPARE(settings.decimalSeparator(), u',');
+
+        settings.setLocaleSource([] { return QLocale::system(); });
     }
 };
 
