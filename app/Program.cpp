@@ -19,7 +19,10 @@
 #include "Unit9.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
 
 namespace starodavki {
 
@@ -47,11 +50,44 @@ void ShowMainForm()
     MainForm->show();
 }
 
-} // namespace
+// Runs the events that bring a shown window onto the screen and paint it, and
+// nothing the user does: input waits in the queue until the loop runs again.
+class FirstExposure : public QObject {
+public:
+    explicit FirstExposure(QWindow* window) : window_(window) {}
 
-void CreateForms()
+    void wait()
+    {
+        if (!window_ || window_->isExposed())
+            return;
+        window_->installEventFilter(this);
+        // A window that is never exposed (started minimised) must not stall start-up.
+        QTimer::singleShot(1000, &loop_, &QEventLoop::quit);
+        loop_.exec(QEventLoop::ExcludeUserInputEvents);
+        window_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Quit once the exposure, and the painting it causes, have been handled.
+        if (event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow* window_;
+    QEventLoop loop_;
+};
+
+void CreateMainForm()
 {
     CreateForm(MainForm);
+}
+
+void CreateOtherForms()
+{
     CreateForm(EmailForm);
     CreateForm(TabMeraForm);
     CreateForm(AboutForm);
@@ -65,6 +101,14 @@ void CreateForms()
     CreateForm(DengaForm);
     CreateForm(BukvitsaForm);
     CreateForm(DrugieMeryForm);
+}
+
+} // namespace
+
+void CreateForms()
+{
+    CreateMainForm();
+    CreateOtherForms();
 }
 
 void DestroyForms()
@@ -103,9 +147,14 @@ int RunProgram()
     int argumentCount = 1;
     QApplication application(argumentCount, arguments);
     PrepareApplication();
-    CreateForms();
+    // The main window is created first and shown while the others are built,
+    // so that it appears at once. No input is handled before every window exists.
+    CreateMainForm();
     ShowMainForm();
-    const int exitCode = QApplication::exec();
+    FirstExposure(MainForm->windowHandle()).wait();
+    CreateOtherForms();
+    // Closed already, before any input was handled (by the window manager alone).
+    const int exitCode = MainForm->isVisible() ? QApplication::exec() : 0;
     DestroyForms();
     return exitCode;
 }
