@@ -40,11 +40,8 @@ TEmailForm::TEmailForm()
                                    {16, 71}, 227, textFont, this);
 
     // The box is a pixel shorter than the portrait: its bottom row stays hidden.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = new toolkit::ImageBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/contact.gif"), this);
     Image1->setGeometry(320, 34, 65, 63);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/contact.gif")));
 
     Button1 = new QPushButton(QStringLiteral("Написать"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "ImageBox.h"
 
 class QLabel;
 class QPushButton;
@@ -28,7 +29,7 @@ public:
     QLabel* Label1;
     QLabel* Label3;
     QPushButton* Button1;
-    QLabel* Image1;
+    toolkit::ImageBox* Image1;
 
     void Button1Click();
 };

@@ -1,10 +1,10 @@
 #include "ReferenceLayouts.h"
 
 #include "Fonts.h"
+#include "ImageBox.h"
 #include "SoftBevel.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -112,11 +112,7 @@ PictureReferenceControls buildPictureReference(toolkit::Form& form, const QStrin
     fillWith(form, QPalette::Base);
     form.setFont(toolkit::fontFor(kTabbedFace, kTextHeight));
     QLabel* label = addHeadline(form, headline, headlineLeft);
-    auto* image = new QLabel(&form);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setScaledContents(false);
-    image->setPixmap(QPixmap(picture));
+    auto* image = new toolkit::ImageBox(QStringLiteral("Image1"), picture, &form);
     image->setGeometry(pictureBox);
     return {label, image};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "ImageBox.h"
 #include "PageTexts.h"
 
 #include <QPalette>
@@ -43,7 +44,7 @@ TabPage addTabPage(QTabWidget& pageControl, int sheetNumber, const QString& capt
 
 struct PictureReferenceControls {
     QLabel* headline;
-    QLabel* picture;
+    toolkit::ImageBox* picture;
 };
 
 // The picture is drawn at its natural size from the box's top-left corner,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "ImageBox.h"
 
 class QLabel;
 
@@ -12,7 +13,7 @@ public:
     TBukvitsaForm();
 
     QLabel* Label1 = nullptr;
-    QLabel* Image1 = nullptr;
+    toolkit::ImageBox* Image1 = nullptr;
 };
 
 extern TBukvitsaForm* BukvitsaForm;

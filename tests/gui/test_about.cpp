@@ -196,11 +196,13 @@ private slots:
 
     void contactPictureUnscaledFromTheTopLeft()
     {
-        QLabel* image = EmailForm->Image1;
+        toolkit::ImageBox* image = EmailForm->Image1;
         QCOMPARE(image->geometry(), QRect(320, 34, 65, 63));
-        QCOMPARE(image->pixmap().size(), QSize(64, 64));
-        QVERIFY(!image->hasScaledContents());
-        QCOMPARE(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        const QImage picture = image->picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(64, 64));
+        // The box is one row shorter than the picture: its last row is not shown.
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(0, 0, 64, 63), picture.copy(0, 0, 64, 63));
     }
 
     void writeButton()

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "ImageBox.h"
 #include "PageTexts.h"
 #include "TestSupport.h"
 
@@ -304,7 +305,7 @@ private slots:
     {
         testsupport::ProgramWindows windows;
         toolkit::Form* form = window(QStringLiteral("BukvitsaForm"));
-        auto* image = form->findChild<QLabel*>(QStringLiteral("Image1"));
+        auto* image = form->findChild<toolkit::ImageBox*>(QStringLiteral("Image1"));
         QVERIFY(image);
         const QRect box(72, 40, 497, 461);
         QCOMPARE(image->geometry(), box);
@@ -322,10 +323,9 @@ private slots:
     void pictureShownUnscaledAndClipped()
     {
         testsupport::ProgramWindows windows;
-        auto* image = window(QStringLiteral("BukvitsaForm"))->findChild<QLabel*>(QStringLiteral("Image1"));
+        auto* image = window(QStringLiteral("BukvitsaForm"))->findChild<toolkit::ImageBox*>(QStringLiteral("Image1"));
         const QImage picture(QStringLiteral(":/pictures/alphabet.jpg"));
         QCOMPARE(picture.size(), QSize(494, 463));
-        QVERIFY(!image->hasScaledContents());
         const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(497, 461));
         QCOMPARE(shown.copy(0, 0, 494, 461), picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, 494, 461));

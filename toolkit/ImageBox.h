@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace toolkit {
+
+// A picture box: the picture at its natural size from the box's top-left
+// corner, clipped to the box, never stretched or centred. The stored picture
+// is decoded when first needed, so windows that are built at start but opened
+// later cost no memory for it until then.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    ImageBox(const QString& objectName, const QString& pictureResource, QWidget* parent);
+
+    const QImage& picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString pictureResource_;
+    mutable QImage picture_;
+    mutable bool decoded_ = false;
+};
+
+} // namespace toolkit
