@@ -1,6 +1,6 @@
 #include "Form.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QHideEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -67,7 +67,7 @@ void Form::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Enter:
     case Qt::Key_Return:
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
             button->click();
         event->accept();
         return;

@@ -22,7 +22,7 @@ public:
     void ShowModal();
 
 protected:
-    // Escape closes nothing; Enter and Return press the focused button only.
+    // Escape closes nothing; Enter and Return press the focused push button only.
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -4,6 +4,8 @@
 #include "RegionalSettings.h"
 #include "Unit3.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace starodavki;
@@ -25,6 +27,30 @@ private slots:
         QWidget* opened = testsupport::openedBy([] { DlinaForm->ShowModal(); });
         QCOMPARE(opened, DlinaForm);
         QVERIFY(!DlinaForm->isVisible());
+    }
+
+    // Escape closes nothing, and Enter presses a push button only when it has the focus.
+    void keysInSecondaryWindows()
+    {
+        testsupport::ProgramWindows windows;
+        testsupport::MessageRecorder messages;
+        bool stillOpenAfterEscape = false;
+        testsupport::openedBy([] { DlinaForm->ShowModal(); },
+                              [&](QWidget* window) {
+                                  QTest::keyClick(window, Qt::Key_Escape);
+                                  stillOpenAfterEscape = window->isVisible();
+                                  auto* quantity = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+                                  quantity->setFocus();
+                                  quantity->setText(QStringLiteral("1"));
+                                  QTest::keyClick(quantity, Qt::Key_Return);
+                                  QCOMPARE(messages.messages().size(), 0);
+                                  auto* convert = window->findChild<QPushButton*>(QStringLiteral("Button1"));
+                                  convert->setFocus();
+                                  QTest::keyClick(convert, Qt::Key_Return);
+                              });
+        QVERIFY(stillOpenAfterEscape);
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(messages.messages().front().text, QStringLiteral("Надо ввести меру"));
     }
 
     // The separator is the user's setting at start, and follows the system's
