@@ -1,3 +1,4 @@
+#include "CaseText.h"
 #include "ConversionPage.h"
 
 #include <gtest/gtest.h>
@@ -59,16 +60,6 @@ int positionOf(const MeasureTable& table, std::u16string_view name)
             return static_cast<int>(p);
     ADD_FAILURE() << "no such measure";
     return -1;
-}
-
-// Cases are written with "." as the separator; this puts the separator under test in its place.
-std::u16string withSeparator(std::u16string_view text, char16_t separator)
-{
-    std::u16string out(text);
-    for (char16_t& c : out)
-        if (c == u'.')
-            c = separator;
-    return out;
 }
 
 const char16_t separators[] = {u'.', u','};

@@ -1,3 +1,4 @@
+#include "CaseText.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@
 using namespace starodavki;
 
 namespace {
-
-// Cases are written with "." as the separator; this puts the separator under test in its place.
-std::u16string withSeparator(std::u16string_view text, char16_t separator)
-{
-    std::u16string out(text);
-    for (char16_t& c : out)
-        if (c == u'.')
-            c = separator;
-    return out;
-}
 
 std::u16string ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
