@@ -29,6 +29,7 @@ TEmailForm::TEmailForm()
     : toolkit::Form(QStringLiteral("EmailForm"), QStringLiteral("Письмо разработчику"), QSize(433, 207),
                     toolkit::Frame::Dialog)
 {
+    toolkit::fillBackground(*this, QPalette::Base);
     setFont(toolkit::fontFor(QStringLiteral("Lucida Sans Unicode"), 11));
 
     const QFont textFont = toolkit::fontFor(QStringLiteral("Lucida Sans Unicode"), 13);

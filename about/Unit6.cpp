@@ -13,6 +13,7 @@ TAboutForm* AboutForm = nullptr;
 TAboutForm::TAboutForm()
     : toolkit::Form(QStringLiteral("AboutForm"), QStringLiteral("О переводчике"), QSize(435, 314), toolkit::Frame::Dialog)
 {
+    toolkit::fillBackground(*this, QPalette::Base);
     setFont(toolkit::fontFor(QStringLiteral("Lucida Sans Unicode"), 11));
 
     // The same picture as on the main window's length button; pressing it does nothing.

@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 #include "Band.h"
 #include "Fonts.h"
+#include "Form.h"
 #include "Label.h"
 #include "PictureButton.h"
 #include "Unit1.h"
@@ -39,6 +40,8 @@ QWidget* createClientArea(QWidget* window)
 {
     auto* clientArea = new QWidget(window);
     clientArea->setFixedSize(kClientSize);
+    // Shows only in the strip left of the bands.
+    toolkit::fillBackground(*clientArea, QPalette::Base);
     clientArea->setFont(toolkit::fontFor(QStringLiteral("Lucida Sans Unicode"), 11));
     return clientArea;
 }

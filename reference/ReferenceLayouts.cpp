@@ -21,12 +21,6 @@ constexpr int kHeadlineTop = 8;
 constexpr int kDialogTextTop = 39;
 constexpr int kBevelEdgeWidth = 3;
 
-void fillWith(QWidget& window, QPalette::ColorRole background)
-{
-    window.setBackgroundRole(background);
-    window.setAutoFillBackground(true);
-}
-
 QLabel* addHeadline(toolkit::Form& form, const QString& text, int left)
 {
     auto* label = new QLabel(text, &form);
@@ -70,7 +64,7 @@ void showPageText(QTextEdit& box, pages::PageLines lines)
 ReferenceDialogControls buildReferenceDialog(toolkit::Form& form, const QString& headline, int headlineLeft,
                                              pages::PageLines lines, Bevel bevel)
 {
-    fillWith(form, QPalette::Base);
+    toolkit::fillBackground(form, QPalette::Base);
     form.setFont(toolkit::fontFor(kDialogFace, kTextHeight));
     QLabel* label = addHeadline(form, headline, headlineLeft);
     QTextEdit* text = newPageTextBox(form, 1, kDialogFace, lines, Scrolling::VerticalAsNeeded);
@@ -82,7 +76,7 @@ ReferenceDialogControls buildReferenceDialog(toolkit::Form& form, const QString&
 
 QTabWidget* buildPageControl(toolkit::Form& form, QPalette::ColorRole background)
 {
-    fillWith(form, background);
+    toolkit::fillBackground(form, background);
     form.setFont(toolkit::fontFor(kTabbedFace, kTextHeight));
     auto* pageControl = new QTabWidget(&form);
     pageControl->setObjectName(QStringLiteral("PageControl1"));
@@ -109,7 +103,7 @@ TabPage addTabPage(QTabWidget& pageControl, int sheetNumber, const QString& capt
 PictureReferenceControls buildPictureReference(toolkit::Form& form, const QString& headline, int headlineLeft,
                                                const QString& picture, QRect pictureBox)
 {
-    fillWith(form, QPalette::Base);
+    toolkit::fillBackground(form, QPalette::Base);
     form.setFont(toolkit::fontFor(kTabbedFace, kTextHeight));
     QLabel* label = addHeadline(form, headline, headlineLeft);
     auto* image = new toolkit::ImageBox(QStringLiteral("Image1"), picture, &form);

@@ -23,6 +23,12 @@ Qt::WindowFlags flagsFor(Frame frame)
 
 } // namespace
 
+void fillBackground(QWidget& window, QPalette::ColorRole colour)
+{
+    window.setBackgroundRole(colour);
+    window.setAutoFillBackground(true);
+}
+
 QPoint centredOnDesktop(QSize frameSize)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPalette>
 #include <QSize>
 
 namespace toolkit {
@@ -30,6 +31,10 @@ private:
     bool shownBefore_ = false;
     QPoint lastPosition_;
 };
+
+// Paints a window's background in one of the system's colours: the window
+// colour is QPalette::Base, the button face QPalette::Button.
+void fillBackground(QWidget& window, QPalette::ColorRole colour);
 
 // The top-left corner that centres a window of the given frame size on the
 // whole desktop (all screens), never left of or above the desktop's corner.

@@ -228,6 +228,9 @@ private slots:
         QFETCH(QSize, size);
         QCOMPARE(window->minimumSize(), size);
         QCOMPARE(window->maximumSize(), size);
+        // Filled with the system's window colour, not the grey of dialogs.
+        const QImage shown = window->grab().toImage();
+        QCOMPARE(shown.pixelColor(size.width() - 2, size.height() - 2), window->palette().color(QPalette::Base));
     }
 
 private:

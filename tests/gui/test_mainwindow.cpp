@@ -217,6 +217,11 @@ private slots:
         QCOMPARE(MainForm->findChild<toolkit::Band*>("Panel2")->colour(), QColor(Qt::white));
         QCOMPARE(MainForm->findChild<toolkit::Band*>("Panel3")->colour(), lightGrey);
         QCOMPARE(MainForm->findChild<toolkit::Band*>("Panel4")->colour(), QColor(Qt::white));
+        // Left of the bands the window's own colour shows, in a strip two pixels wide.
+        const QImage client = MainForm->centralWidget()->grab().toImage();
+        const QColor windowColour = MainForm->palette().color(QPalette::Base);
+        QCOMPARE(client.pixelColor(0, 150), windowColour);
+        QCOMPARE(client.pixelColor(1, 150), windowColour);
     }
 
     void labels_data()
