@@ -2,8 +2,7 @@
 # Installs what building, running and testing need on Debian 12, skipping what is there.
 set -eu
 packages="g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-googletest libgtest-dev g++-aarch64-linux-gnu qemu-user
-xvfb openbox xdotool x11-utils"
+googletest libgtest-dev g++-aarch64-linux-gnu qemu-user"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
