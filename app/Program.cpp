@@ -43,10 +43,8 @@ void DestroyForm(Window*& reference)
 
 void ShowMainForm()
 {
-    // Before the first showing the frame is unknown; centring the client area
-    // is what a frame of even width keeps centred.
     MainForm->adjustSize();
-    MainForm->move(toolkit::centredOnDesktop(MainForm->frameGeometry().size()));
+    toolkit::centreOnDesktop(*MainForm);
     MainForm->show();
 }
 
@@ -152,6 +150,8 @@ int RunProgram()
     CreateMainForm();
     ShowMainForm();
     FirstExposure(MainForm->windowHandle()).wait();
+    // Only now does the window manager's frame have a size; centre by it.
+    toolkit::centreOnDesktop(*MainForm);
     CreateOtherForms();
     // Closed already, before any input was handled (by the window manager alone).
     const int exitCode = MainForm->isVisible() ? QApplication::exec() : 0;

@@ -1,10 +1,11 @@
 #include "Form.h"
 
-#include <QPushButton>
+#include <QApplication>
 #include <QHideEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace toolkit {
 
@@ -40,6 +41,27 @@ QPoint centredOnDesktop(QSize frameSize)
     return {std::max(left, desktop.left()), std::max(top, desktop.top())};
 }
 
+namespace {
+
+QMargins frameMarginsOf(const QWidget& window)
+{
+    if (window.isVisible() && window.windowHandle())
+        return window.windowHandle()->frameMargins();
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && other->windowHandle())
+            return other->windowHandle()->frameMargins();
+    }
+    return {};
+}
+
+} // namespace
+
+void centreOnDesktop(QWidget& window)
+{
+    // A top-level window is moved by the top-left corner of its frame.
+    window.move(centredOnDesktop(window.size().grownBy(frameMarginsOf(window))));
+}
+
 Form::Form(const QString& objectName, const QString& caption, QSize clientSize, Frame frame)
     : QDialog(nullptr, flagsFor(frame))
 {
@@ -55,9 +77,7 @@ Form::Form(const QString& objectName, const QString& caption, QSize clientSize, 
 void Form::ShowModal()
 {
     if (!shownBefore_) {
-        // The frame is not known before the first showing; centre the client
-        // area, which is what a frame of even width keeps centred.
-        move(centredOnDesktop(frameGeometry().size()));
+        centreOnDesktop(*this);
         shownBefore_ = true;
     } else {
         move(lastPosition_);

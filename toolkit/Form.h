@@ -40,4 +40,9 @@ void fillBackground(QWidget& window, QPalette::ColorRole colour);
 // whole desktop (all screens), never left of or above the desktop's corner.
 QPoint centredOnDesktop(QSize frameSize);
 
+// Moves a top-level window so that its frame is centred on the desktop. The
+// window manager sets a frame only once the window is on the screen; until
+// then the frame of a window already there stands in for it.
+void centreOnDesktop(QWidget& window);
+
 } // namespace toolkit

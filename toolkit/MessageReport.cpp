@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,6 +30,17 @@ QString withFullStop(const QString& text)
     return text;
 }
 
+// A short text would make the box narrower than its own caption, which the
+// title bar would then cut short.
+void keepCaptionVisible(QMessageBox& box)
+{
+    constexpr int titleBarButtonsWidth = 96;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleBarButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 void showBox(const Message& message, QMessageBox::Icon icon, QWidget* owner)
 {
     if (const MessageObserver& observer = observerStorage()) {
@@ -38,9 +50,10 @@ void showBox(const Message& message, QMessageBox::Icon icon, QWidget* owner)
     QMessageBox box(icon, message.caption, message.text, QMessageBox::NoButton, owner);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setObjectName(QStringLiteral("MessageBox"));
+    keepCaptionVisible(box);
     if (!owner) {
         box.adjustSize();
-        box.move(centredOnDesktop(box.frameGeometry().size()));
+        centreOnDesktop(box);
     }
     box.exec();
 }
