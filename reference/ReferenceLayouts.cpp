@@ -40,6 +40,9 @@ QTextEdit* newPageTextBox(QWidget& parent, int number, const QString& face, page
     box->setFont(toolkit::fontFor(face, kTextHeight));
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     box->setAcceptRichText(false);
+    // The Tab key leaves the box, as in the other text boxes of the program,
+    // rather than typing a tab into the page.
+    box->setTabChangesFocus(true);
     box->setLineWrapMode(QTextEdit::WidgetWidth);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(scrolling == Scrolling::VerticalAsNeeded ? Qt::ScrollBarAsNeeded

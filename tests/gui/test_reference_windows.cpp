@@ -187,6 +187,9 @@ private slots:
         QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(text->font().pixelSize(), 11);
         QCOMPARE(missingCharacters(*text), QString());
+        // Tab moves on rather than typing into the page.
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(text->toPlainText().split(QLatin1Char('\n')), linesOf(page));
 
         if (tab < 0) {
             QCOMPARE(text->geometry(), QRect(0, 39, 635, 404));
