@@ -4,6 +4,7 @@
 #include "Bevel.h"
 #include "Fonts.h"
 #include "MessageReport.h"
+#include "PageControl.h"
 #include "RadioGroup.h"
 #include "RegionalSettings.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -207,13 +207,9 @@ void ConversionTab::advise(const std::u16string& message) { toolkit::showAdvisor
 QTabWidget* FillWithTabs(QWidget* window, std::initializer_list<ConversionTab*> tabs)
 {
     window->setFont(toolkit::fontFor(faceName, controlFontHeight));
-    auto* pageControl = new QTabWidget(window);
-    pageControl->setObjectName(QStringLiteral("PageControl1"));
+    QTabWidget* pageControl = toolkit::addPageControl(*window);
     for (ConversionTab* tab : tabs)
         pageControl->addTab(tab, tab->caption());
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pageControl);
     return pageControl;
 }
 

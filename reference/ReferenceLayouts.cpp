@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "ImageBox.h"
+#include "PageControl.h"
 #include "SoftBevel.h"
 
 #include <QLabel>
@@ -81,13 +82,7 @@ QTabWidget* buildPageControl(toolkit::Form& form, QPalette::ColorRole background
 {
     toolkit::fillBackground(form, background);
     form.setFont(toolkit::fontFor(kTabbedFace, kTextHeight));
-    auto* pageControl = new QTabWidget(&form);
-    pageControl->setObjectName(QStringLiteral("PageControl1"));
-    pageControl->setTabPosition(QTabWidget::North);
-    auto* layout = new QVBoxLayout(&form);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pageControl);
-    return pageControl;
+    return toolkit::addPageControl(form);
 }
 
 TabPage addTabPage(QTabWidget& pageControl, int sheetNumber, const QString& caption, int textNumber,

@@ -12,14 +12,19 @@ Bevel::Bevel(const QString& objectName, const QRect& geometry, QWidget* parent) 
     setFocusPolicy(Qt::NoFocus);
 }
 
+void drawEtchedFrame(QPainter& painter, const QRect& area, const QPalette& palette)
+{
+    // drawRect(x, y, w, h) with a one-pixel pen covers x..x+w.
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawRect(area.x() + 1, area.y() + 1, area.width() - 2, area.height() - 2);
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawRect(area.x(), area.y(), area.width() - 2, area.height() - 2);
+}
+
 void Bevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // drawRect(x, y, w, h) with a one-pixel pen covers x..x+w.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(1, 1, width() - 2, height() - 2);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(0, 0, width() - 2, height() - 2);
+    drawEtchedFrame(painter, rect(), palette());
 }
 
 } // namespace toolkit

@@ -2,7 +2,13 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace toolkit {
+
+// A shadow-coloured rectangle over a highlight-coloured one a pixel further
+// down and right, filling the given area.
+void drawEtchedFrame(QPainter& painter, const QRect& area, const QPalette& palette);
 
 // An etched frame drawn around a group of controls: a shadow-coloured
 // rectangle over a highlight-coloured one a pixel further down and right.

@@ -1,7 +1,10 @@
 #include "RadioGroup.h"
 
+#include "Bevel.h"
+
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace toolkit {
@@ -56,6 +59,21 @@ void RadioGroup::placeItems()
         const int row = k % rows;
         items_[k]->setGeometry(8 + column * itemWidth, firstTop + row * itemHeight, itemWidth, itemHeight);
     }
+}
+
+// The caption sits on the frame's top line, where the item layout expects it;
+// the style's own group box would put it above the line, over the first row.
+void RadioGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineTop = metrics.height() / 2;
+    drawEtchedFrame(painter, QRect(0, lineTop, width(), height() - lineTop), palette());
+    const QString caption = title();
+    const QRect captionArea(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(captionArea, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(captionArea, Qt::AlignCenter, caption);
 }
 
 void RadioGroup::moveTabStop()

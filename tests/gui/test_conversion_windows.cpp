@@ -609,6 +609,12 @@ void ConversionWindowsTest::resizingMovesNoControl()
     p.show();
     QCOMPARE(p.window->size(), QSize(636, 436));
     QCOMPARE(p.pageControl()->geometry(), QRect(0, 0, 636, 436));
+    // The page sits four pixels inside the control's left, right and bottom edges.
+    QWidget* sheet = p.pageControl()->currentWidget();
+    const QRect page(sheet->mapTo(p.pageControl(), QPoint(0, 0)), sheet->size());
+    QCOMPARE(page.left(), 4);
+    QCOMPARE(page.width(), 628);
+    QCOMPARE(page.bottom(), 436 - 4 - 1);
     const QRect sourceGroup = p.source->geometry();
 
     p.window->resize(800, 600);

@@ -1,0 +1,14 @@
+#pragma once
+
+class QTabWidget;
+class QWidget;
+
+namespace toolkit {
+
+// A page control (PageControl1) that fills the window and follows its size,
+// tabs along the top. Its pages sit inside the frame as classic page controls
+// place them: four pixels from the left, right and bottom edges, at least 24
+// below the top, so a layout made for them has the page area it expects.
+QTabWidget* addPageControl(QWidget& window);
+
+} // namespace toolkit
