@@ -5,7 +5,6 @@
 #include "UrlOpener.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace starodavki {
