@@ -33,7 +33,7 @@ MessageRecorder::~MessageRecorder() { toolkit::setMessageObserver({}); }
 
 ProgramWindows::ProgramWindows()
 {
-    toolkit::setApplicationTitle(QStringLiteral("Стародавки"));
+    starodavki::PrepareApplication();
     starodavki::CreateForms();
 }
 

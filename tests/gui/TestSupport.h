@@ -28,7 +28,8 @@ private:
     QList<toolkit::Message> messages_;
 };
 
-// Creates all windows of the program for one test and destroys them after.
+// Prepares the application as the program does, creates all its windows for
+// one test and destroys them after.
 class ProgramWindows {
 public:
     ProgramWindows();

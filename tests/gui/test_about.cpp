@@ -38,7 +38,6 @@ class AboutTest : public QObject {
 private slots:
     void initTestCase()
     {
-        PrepareApplication();
         windows_ = std::make_unique<testsupport::ProgramWindows>();
     }
 

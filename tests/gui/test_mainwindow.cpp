@@ -53,7 +53,6 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        PrepareApplication();
         windows_ = std::make_unique<testsupport::ProgramWindows>();
     }
 
