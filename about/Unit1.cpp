@@ -1,8 +1,8 @@
-#include "Unit1.h"
+#include "about/Unit1.h"
 
-#include "Fonts.h"
-#include "Label.h"
-#include "UrlOpener.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
+#include "toolkit/UrlOpener.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "Unit6.h"
+#include "about/Unit6.h"
 
-#include "Fonts.h"
-#include "Label.h"
-#include "PictureButton.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
+#include "toolkit/PictureButton.h"
 
 #include <QLabel>
 

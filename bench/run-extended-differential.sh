@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=${BENCH_BUILD:-$root/build-bench}/extended_differential
 mkdir -p "$(dirname "$out")"
-g++ -std=c++20 -O2 -Wall -Wextra -I"$root/conversion/core" -I"$root/tests/core" \
+g++ -std=c++20 -O2 -Wall -Wextra -I"$root" \
   "$here/extended_differential.cpp" "$root/conversion/core/Extended.cpp" "$root/conversion/core/BigUnsigned.cpp" \
   -o "$out"
 "$out" "$@"

@@ -1,12 +1,12 @@
-#include "ConversionTab.h"
+#include "conversion/ConversionTab.h"
 
-#include "CompletingComboBox.h"
-#include "Bevel.h"
-#include "Fonts.h"
-#include "MessageReport.h"
-#include "PageControl.h"
-#include "RadioGroup.h"
-#include "RegionalSettings.h"
+#include "toolkit/CompletingComboBox.h"
+#include "toolkit/Bevel.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageReport.h"
+#include "toolkit/PageControl.h"
+#include "toolkit/RadioGroup.h"
+#include "toolkit/RegionalSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConversionPage.h"
+#include "conversion/core/ConversionPage.h"
 
 #include <QRect>
 #include <QString>

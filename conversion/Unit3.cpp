@@ -1,6 +1,6 @@
-#include "Unit3.h"
+#include "conversion/Unit3.h"
 
-#include "ConversionTab.h"
+#include "conversion/ConversionTab.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
-#include "Unit5.h"
+#include "conversion/Unit5.h"
 
-#include "ConversionTab.h"
+#include "conversion/ConversionTab.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 // Arbitrary input must never crash the reader, and any finite double must
 // survive writing, reading back and writing again unchanged.
-#include "NumberText.h"
+#include "conversion/core/NumberText.h"
 
 #include <cmath>
 #include <cstddef>

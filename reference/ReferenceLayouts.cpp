@@ -1,9 +1,9 @@
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
-#include "Fonts.h"
-#include "ImageBox.h"
-#include "PageControl.h"
-#include "SoftBevel.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/ImageBox.h"
+#include "toolkit/PageControl.h"
+#include "toolkit/SoftBevel.h"
 
 #include <QLabel>
 #include <QTabWidget>

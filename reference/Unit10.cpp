@@ -1,6 +1,6 @@
-#include "Unit10.h"
+#include "reference/Unit10.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

@@ -1,6 +1,6 @@
-#include "Unit11.h"
+#include "reference/Unit11.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

@@ -1,6 +1,6 @@
-#include "Unit12.h"
+#include "reference/Unit12.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "ImageBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageBox.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
-#include "Unit13.h"
+#include "reference/Unit13.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

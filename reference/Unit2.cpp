@@ -1,6 +1,6 @@
-#include "Unit2.h"
+#include "reference/Unit2.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

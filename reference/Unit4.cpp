@@ -1,6 +1,6 @@
-#include "Unit4.h"
+#include "reference/Unit4.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

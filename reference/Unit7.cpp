@@ -1,6 +1,6 @@
-#include "Unit7.h"
+#include "reference/Unit7.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

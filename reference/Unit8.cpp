@@ -1,6 +1,6 @@
-#include "Unit8.h"
+#include "reference/Unit8.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

@@ -1,6 +1,6 @@
-#include "Unit9.h"
+#include "reference/Unit9.h"
 
-#include "ReferenceLayouts.h"
+#include "reference/ReferenceLayouts.h"
 
 namespace starodavki {
 

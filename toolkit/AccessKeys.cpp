@@ -1,4 +1,4 @@
-#include "AccessKeys.h"
+#include "toolkit/AccessKeys.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "Band.h"
+#include "toolkit/Band.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "Bevel.h"
+#include "toolkit/Bevel.h"
 
 #include <QPainter>
 

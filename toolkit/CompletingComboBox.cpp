@@ -1,4 +1,4 @@
-#include "CompletingComboBox.h"
+#include "toolkit/CompletingComboBox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "MessageReport.h"
+#include "toolkit/MessageReport.h"
 
-#include "Form.h"
+#include "toolkit/Form.h"
 
 #include <QApplication>
 #include <QGridLayout>

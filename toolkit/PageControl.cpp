@@ -1,4 +1,4 @@
-#include "PageControl.h"
+#include "toolkit/PageControl.h"
 
 #include <QApplication>
 #include <QPointer>

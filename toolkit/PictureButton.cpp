@@ -1,4 +1,4 @@
-#include "PictureButton.h"
+#include "toolkit/PictureButton.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

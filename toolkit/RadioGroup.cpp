@@ -1,6 +1,6 @@
-#include "RadioGroup.h"
+#include "toolkit/RadioGroup.h"
 
-#include "Bevel.h"
+#include "toolkit/Bevel.h"
 
 #include <QEvent>
 #include <QFontMetrics>

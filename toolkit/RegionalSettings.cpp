@@ -1,4 +1,4 @@
-#include "RegionalSettings.h"
+#include "toolkit/RegionalSettings.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "SoftBevel.h"
+#include "toolkit/SoftBevel.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "UrlOpener.h"
+#include "toolkit/UrlOpener.h"
 
 #include <QWidget>
 

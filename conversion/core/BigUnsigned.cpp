@@ -1,4 +1,4 @@
-#include "BigUnsigned.h"
+#include "conversion/core/BigUnsigned.h"
 
 #include <algorithm>
 #include <bit>

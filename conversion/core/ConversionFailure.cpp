@@ -1,4 +1,4 @@
-#include "ConversionFailure.h"
+#include "conversion/core/ConversionFailure.h"
 
 #include <utility>
 

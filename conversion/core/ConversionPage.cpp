@@ -1,6 +1,6 @@
-#include "ConversionPage.h"
+#include "conversion/core/ConversionPage.h"
 
-#include "NumberText.h"
+#include "conversion/core/NumberText.h"
 
 namespace starodavki {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConversionFailure.h"
-#include "MeasureTables.h"
+#include "conversion/core/ConversionFailure.h"
+#include "conversion/core/MeasureTables.h"
 
 #include <string>
 #include <string_view>

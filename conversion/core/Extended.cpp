@@ -1,6 +1,6 @@
-#include "Extended.h"
+#include "conversion/core/Extended.h"
 
-#include "BigUnsigned.h"
+#include "conversion/core/BigUnsigned.h"
 
 #include <algorithm>
 #include <bit>

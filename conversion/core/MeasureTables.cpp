@@ -1,4 +1,4 @@
-#include "MeasureTables.h"
+#include "conversion/core/MeasureTables.h"
 
 #include <array>
 #include <cassert>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extended.h"
+#include "conversion/core/Extended.h"
 
 #include <cstddef>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "conversion/core/NumberText.h"
 
 #include <charconv>
 #include <cmath>

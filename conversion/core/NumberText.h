@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConversionFailure.h"
-#include "Extended.h"
+#include "conversion/core/ConversionFailure.h"
+#include "conversion/core/Extended.h"
 
 #include <string>
 #include <string_view>

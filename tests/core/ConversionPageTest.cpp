@@ -1,5 +1,5 @@
-#include "CaseText.h"
-#include "ConversionPage.h"
+#include "tests/core/CaseText.h"
+#include "conversion/core/ConversionPage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 // A page whose boxes are plain strings; it records messages and every write.
 struct FakePage : ConversionPage {
-    FakePage(const MeasureTable& table, char16_t separator) : ConversionPage(table), separator(separator) {}
+    FakePage(const MeasureTable& table, char16_t decimalSeparator) : ConversionPage(table), separator(decimalSeparator) {}
 
     std::u16string quantityText() const override { return quantity; }
     std::u16string measureText() const override { return measure; }
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedToBase{"NoMeasureTextButSelection", u"1", u"", 7, measureMissing},
                     RefusedToBase{"TypedMeasureSelectsNothing", u"1", u"Пядъ", -1, measureMissing},
                     RefusedToBase{"PositionPastTheEnd", u"1", u"Пядь", 24, measureMissing}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct FailedPress {
     const char* name;
@@ -212,9 +212,9 @@ const FailedPress toBaseFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Failures, ConvertToBaseFails,
                          testing::Combine(testing::ValuesIn(toBaseFailures), testing::ValuesIn(separators)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == u'.' ? "Point" : "Comma");
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param) == u'.' ? "Point" : "Comma");
                          });
 
 TEST(ConvertToBase, TheOtherSeparatorIsRefused)
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Order, ConvertBetweenRefuses,
                                          RefusedBetween{"NoTarget", u"1", 3, -1},
                                          RefusedBetween{"SourcePastTheEnd", u"1", 24, 3},
                                          RefusedBetween{"TargetPastTheEnd", u"1", 3, 24}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class ConvertBetweenFails : public testing::TestWithParam<std::tuple<FailedPress, char16_t>> {};
 
@@ -331,9 +331,9 @@ const FailedPress betweenFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Failures, ConvertBetweenFails,
                          testing::Combine(testing::ValuesIn(betweenFailures), testing::ValuesIn(separators)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == u'.' ? "Point" : "Comma");
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param) == u'.' ? "Point" : "Comma");
                          });
 
 // ---- ClearPage ----

@@ -1,5 +1,5 @@
-#include "Extended.h"
-#include "ExtendedDifferential.h"
+#include "conversion/core/Extended.h"
+#include "conversion/core/differential/ExtendedDifferential.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MeasureTables.h"
+#include "conversion/core/MeasureTables.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TableFacts{"Small", &SmallSpanMeasures, 24, u" см.", u"Волосокъ", u"Мѣрная сажень"},
                     TableFacts{"Large", &LargeSpanMeasures, 8, u" км.", u"Верста", u"Дальняя даль"},
                     TableFacts{"Volume", &VolumeMeasures, 33, u" мл.", u"Капля", u"Прудъ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MeasureTables, ListAndRadioNamesDifferOnlyForPyast)
 {

@@ -1,5 +1,5 @@
-#include "CaseText.h"
-#include "NumberText.h"
+#include "tests/core/CaseText.h"
+#include "conversion/core/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TestSupport.h"
+#include "tests/gui/TestSupport.h"
 
-#include "MessageReport.h"
-#include "Program.h"
+#include "toolkit/MessageReport.h"
+#include "app/Program.h"
 
 #include <QApplication>
 #include <QTimer>

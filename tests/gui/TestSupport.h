@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageReport.h"
+#include "toolkit/MessageReport.h"
 
 #include <QList>
 #include <QPointer>

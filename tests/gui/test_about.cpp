@@ -1,11 +1,11 @@
-#include "Fonts.h"
-#include "PictureButton.h"
-#include "Program.h"
-#include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit6.h"
-#include "UrlOpener.h"
-#include "MainUnit.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/PictureButton.h"
+#include "app/Program.h"
+#include "tests/gui/TestSupport.h"
+#include "about/Unit1.h"
+#include "about/Unit6.h"
+#include "toolkit/UrlOpener.h"
+#include "app/MainUnit.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "CompletingComboBox.h"
-#include "Fonts.h"
-#include "RadioGroup.h"
-#include "Typing.h"
+#include "toolkit/CompletingComboBox.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/RadioGroup.h"
+#include "tests/gui/Typing.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

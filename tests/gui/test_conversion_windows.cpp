@@ -1,9 +1,9 @@
-#include "RadioGroup.h"
-#include "RegionalSettings.h"
-#include "TestSupport.h"
-#include "Typing.h"
-#include "Unit3.h"
-#include "Unit5.h"
+#include "toolkit/RadioGroup.h"
+#include "toolkit/RegionalSettings.h"
+#include "tests/gui/TestSupport.h"
+#include "tests/gui/Typing.h"
+#include "conversion/Unit3.h"
+#include "conversion/Unit5.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "Form.h"
-#include "ImageBox.h"
-#include "PageTexts.h"
-#include "TestSupport.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageBox.h"
+#include "reference/texts/PageTexts.h"
+#include "tests/gui/TestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

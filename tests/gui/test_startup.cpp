@@ -1,8 +1,8 @@
-#include "MainUnit.h"
-#include "Program.h"
-#include "TestSupport.h"
-#include "RegionalSettings.h"
-#include "Unit3.h"
+#include "app/MainUnit.h"
+#include "app/Program.h"
+#include "tests/gui/TestSupport.h"
+#include "toolkit/RegionalSettings.h"
+#include "conversion/Unit3.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // rounds to nearest with ties to even. Only usable where long double is x87.
 #if defined(__x86_64__) || defined(__i386__)
 
-#include "Extended.h"
+#include "conversion/core/Extended.h"
 
 #include <cmath>
 #include <cstdint>

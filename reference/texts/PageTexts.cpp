@@ -1,4 +1,4 @@
-#include "PageTexts.h"
+#include "reference/texts/PageTexts.h"
 
 #include <cstddef>
 #include <iterator>
