@@ -3,7 +3,7 @@
 # then the numeric core's tests built for aarch64 and run under emulation.
 set -eu
 cd "$(dirname "$0")/.."
-cmake -S . -B build
+cmake -S . -B build -DBUILD_TESTING=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
 tests/run-core-aarch64.sh build-aarch64

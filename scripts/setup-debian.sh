@@ -1,8 +1,14 @@
 #!/bin/sh
-# Installs what building, running and testing need on Debian 12, skipping what is there.
+# Installs on Debian 12 what is missing, skipping what is there.
+#   scripts/setup-debian.sh        what building and running the program need
+#   scripts/setup-debian.sh test   that, and what the tests, checks and cross runs need
 set -eu
-packages="g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-googletest libgtest-dev g++-aarch64-linux-gnu qemu-user"
+packages="g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
+if [ "${1:-}" = test ]; then
+  packages="$packages
+googletest libgtest-dev
+g++-aarch64-linux-gnu qemu-user"
+fi
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
