@@ -10,62 +10,75 @@ namespace toolkit {
 
 namespace {
 
-// Faces drawn narrower than the common sans-serif stand-in; a condensed
-// stand-in keeps texts laid out for them inside their boxes.
-bool isNarrowFace(const QString& family)
+struct StandIns {
+    const char* face;
+    std::initializer_list<const char*> candidates; // nearest first
+    QFont::StyleHint hint;
+};
+
+// Each layout face's stand-ins, nearest first, chosen by measuring the texts
+// laid out in that face (bench/font-widths.sh): the nearest widths among the
+// faces that carry every letter of our texts. Each is used at its own widths:
+// a squeezed face would no longer be the face measured. The later ones keep
+// the program whole where the nearer ones are not installed; DejaVu comes with
+// nearly every Linux desktop, FreeFont with many others.
+const StandIns standInTable[] = {
+    {"Lucida Sans Unicode", {"Inter", "DejaVu Sans", "FreeSans"}, QFont::SansSerif},
+    {"Tahoma", {"Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans", "FreeSans"}, QFont::SansSerif},
+    {"Georgia", {"PT Serif", "DejaVu Serif", "FreeSerif"}, QFont::Serif},
+};
+const StandIns otherSansSerif{"", {"DejaVu Sans", "FreeSans"}, QFont::SansSerif};
+
+const StandIns& standInsFor(const QString& family)
 {
-    return family.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0;
+    for (const StandIns& entry : standInTable)
+        if (family.compare(QLatin1String(entry.face), Qt::CaseInsensitive) == 0)
+            return entry;
+    return otherSansSerif;
 }
 
-bool isSerifFace(const QString& family)
+// The face itself where installed, then its installed stand-ins, nearest first:
+// a letter the first lacks is drawn from the next that has it.
+QStringList resolveFaces(const QString& family)
 {
-    static const QStringList serifFaces = {QStringLiteral("Georgia"), QStringLiteral("Times New Roman"),
-                                           QStringLiteral("Cambria"), QStringLiteral("Constantia")};
-    return serifFaces.contains(family, Qt::CaseInsensitive);
-}
-
-// Faces that carry every letter our texts use; DejaVu comes with nearly every
-// Linux desktop, FreeFont with many others.
-QString firstInstalled(std::initializer_list<const char*> candidates, const QString& otherwise)
-{
-    for (const char* candidate : candidates) {
+    QStringList faces;
+    if (QFontDatabase::hasFamily(family))
+        faces.append(family);
+    for (const char* candidate : standInsFor(family).candidates) {
         const QString face = QString::fromLatin1(candidate);
         if (QFontDatabase::hasFamily(face))
-            return face;
+            faces.append(face);
     }
-    return otherwise;
+    if (faces.isEmpty())
+        faces.append(family); // the system's own substitute, whatever it is
+    return faces;
 }
 
-QString resolveFace(const QString& family)
+QStringList installedFacesFor(const QString& family)
 {
-    if (QFontDatabase::hasFamily(family))
-        return family;
-    if (isSerifFace(family))
-        return firstInstalled({"DejaVu Serif", "FreeSerif"}, family);
-    return firstInstalled({"DejaVu Sans", "FreeSans"}, family);
+    // Every window asks for the same few faces; the font database is slow to ask.
+    static QHash<QString, QStringList> resolved;
+    auto known = resolved.constFind(family);
+    if (known != resolved.constEnd())
+        return *known;
+    const QStringList faces = resolveFaces(family);
+    resolved.insert(family, faces);
+    return faces;
 }
 
 } // namespace
 
-QString installedFaceFor(const QString& family)
-{
-    // Every window asks for the same few faces; the font database is slow to ask.
-    static QHash<QString, QString> resolved;
-    auto known = resolved.constFind(family);
-    if (known != resolved.constEnd())
-        return *known;
-    const QString face = resolveFace(family);
-    resolved.insert(family, face);
-    return face;
-}
+QString installedFaceFor(const QString& family) { return installedFacesFor(family).constFirst(); }
 
 QFont fontFor(const QString& family, int pixelHeight)
 {
-    QFont font(installedFaceFor(family));
+    QFont font;
+    font.setFamilies(installedFacesFor(family));
     font.setPixelSize(pixelHeight);
-    font.setStyleHint(isSerifFace(family) ? QFont::Serif : QFont::SansSerif);
-    if (isNarrowFace(family) && font.family() != family)
-        font.setStretch(QFont::Condensed); // falls back to the normal width where no condensed cut exists
+    font.setStyleHint(standInsFor(family).hint);
+    // A font named by the layout is whole: it takes no width, weight or style
+    // from the font of the window it sits in.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

@@ -5,13 +5,13 @@
 
 namespace toolkit {
 
-// A font by face name and character height in pixels. Where the system lacks
-// the face, the nearest installed face that still shows every letter of the
-// program's texts (Cyrillic, ѣ, ¼ ½ ¾, « ») stands in: a serif face for serif
-// faces, a sans-serif one otherwise.
+// A font by face name and character height in pixels, regular, taking nothing
+// from its parent's font. Where the system lacks the face, the installed face
+// nearest to its widths that still shows every letter of the program's texts
+// (Cyrillic, ѣ, the Latin i, ¼ ½ ¾, ⁄, « », ³, ≈) stands in, at its own widths.
 QFont fontFor(const QString& family, int pixelHeight);
 
-// The installed face that fontFor uses for a face name.
+// The installed face that fontFor draws with for a face name.
 QString installedFaceFor(const QString& family);
 
 // A font the system keeps for a kind of control (QStatusBar, QMenuBar...),
