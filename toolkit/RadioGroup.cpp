@@ -6,8 +6,34 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace toolkit {
+
+namespace {
+
+// An item of a radio group. Its text is clipped where its column ends, as in
+// classic radio groups, and a little before, so that a long text never runs
+// up to the next column's button and reads as one with it.
+class RadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+    static constexpr int gapBeforeNextColumn = 4;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.setClipRect(rect().adjusted(0, 0, -gapBeforeNextColumn, 0));
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
+};
+
+} // namespace
 
 RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
@@ -16,7 +42,7 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
     setObjectName(objectName);
     buttons_.setExclusive(true);
     for (const QString& text : items) {
-        auto* button = new QRadioButton(text, this);
+        auto* button = new RadioItem(text, this);
         button->setObjectName(objectName + QStringLiteral("Item") + QString::number(items_.size()));
         buttons_.addButton(button, static_cast<int>(items_.size()));
         items_.append(button);
@@ -63,15 +89,19 @@ void RadioGroup::placeItems()
 
 // The caption sits on the frame's top line, where the item layout expects it;
 // the style's own group box would put it above the line, over the first row.
+// The line breaks off around the caption rather than a box being painted under
+// it, so the caption lies on whatever the group stands on, as a tab page's
+// lighter face.
 void RadioGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int lineTop = metrics.height() / 2;
-    drawEtchedFrame(painter, QRect(0, lineTop, width(), height() - lineTop), palette());
     const QString caption = title();
     const QRect captionArea(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
-    painter.fillRect(captionArea, palette().color(QPalette::Window));
+    painter.setClipRegion(QRegion(rect()).subtracted(captionArea));
+    drawEtchedFrame(painter, QRect(0, lineTop, width(), height() - lineTop), palette());
+    painter.setClipping(false);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionArea, Qt::AlignCenter, caption);
 }
