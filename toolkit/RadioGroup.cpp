@@ -1,6 +1,7 @@
 #include "toolkit/RadioGroup.h"
 
 #include "toolkit/Bevel.h"
+#include "toolkit/ClassicMetrics.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -18,9 +19,12 @@ namespace {
 // up to the next column's button and reads as one with it.
 class RadioItem : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+    {
+        setStyle(classicMetricsStyle());
+    }
 
-    static constexpr int gapBeforeNextColumn = 4;
+    static constexpr int gapBeforeNextColumn = 3;
 
 protected:
     void paintEvent(QPaintEvent*) override
