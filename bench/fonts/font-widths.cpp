@@ -11,11 +11,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QRadioButton>
 #include <QRawFont>
 #include <QSet>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextStream>
 
 #include <cmath>
@@ -113,16 +111,10 @@ QString missingCharacters(const QString& face, const QString& text)
     return missing;
 }
 
-// Where a radio button's text begins, in the style the program uses.
-int radioTextLeft()
-{
-    QRadioButton button(QStringLiteral("x"));
-    button.setGeometry(0, 0, 98, 17);
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button).left();
-}
+// Where the program's radio items begin their text (as classic ones do), and
+// how far before its column's end an item's text is cut off.
+constexpr int radioTextLeft = 17;
+constexpr int radioGapBeforeNextColumn = 3;
 
 QString laidOut(const Sized& sized, std::optional<int> reference)
 {
@@ -195,7 +187,6 @@ void printFace(const LayoutFace& layout, const QString& reference)
 // Radio items wider than their column are clipped; count them per face.
 void printRadioFit(const QStringList& faces)
 {
-    const int textLeft = radioTextLeft();
     struct Group {
         const char* what;
         const starodavki::MeasureTable& table;
@@ -209,7 +200,7 @@ void printRadioFit(const QStringList& faces)
         const QFontMetrics metrics(faceAt(face, 11));
         QStringList rows;
         for (const Group& group : groups) {
-            const int room = (305 - 10) / group.columns - textLeft;
+            const int room = (305 - 10) / group.columns - radioTextLeft - radioGapBeforeNextColumn;
             QStringList over;
             for (const QString& name : radioNames(group.table))
                 if (metrics.horizontalAdvance(name) > room)
@@ -305,9 +296,9 @@ int main(int argc, char** argv)
             {QStringLiteral("button Очистить все (91)"), 11, QStringLiteral("Очистить все"), Kind::Room, 91 - 8},
             {QStringLiteral("button Переводъ (80)"), 13, QStringLiteral("Переводъ"), Kind::Room, 80 - 8},
             {QStringLiteral("radio Средняя чарочка"), 11, QStringLiteral("Средняя чарочка"), Kind::Room,
-             (305 - 10) / 3},
+             (305 - 10) / 3 - radioTextLeft - radioGapBeforeNextColumn},
             {QStringLiteral("radio Большая ложка"), 11, QStringLiteral("Большая ложка"), Kind::Room,
-             (305 - 10) / 3},
+             (305 - 10) / 3 - radioTextLeft - radioGapBeforeNextColumn},
         },
         joined({pages::weightList(), pages::timeMeasuresTabbed(), pages::money(), pages::otherLength(),
                 pages::otherLiquids(), pages::otherDryGoods(), pages::otherCubic(), pages::otherApothecary()}) +
@@ -320,8 +311,7 @@ int main(int argc, char** argv)
                        {{QStringLiteral("button Написать (75)"), 11, QStringLiteral("Написать"), Kind::Room, 75 - 8}},
                        QStringLiteral("Написать")};
 
-    out << "platform " << QGuiApplication::platformName() << ", style " << application.style()->name()
-        << ", radio text starts at x " << radioTextLeft() << "\n";
+    out << "platform " << QGuiApplication::platformName() << ", style " << application.style()->name() << "\n";
     if (reference.isEmpty())
         out << "Wine's Tahoma not loaded: Tahoma rows show the room only\n";
     printFace(lucida, {});
