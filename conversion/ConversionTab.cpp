@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include <exception>
+#include <limits>
 
 namespace starodavki {
 
@@ -152,6 +153,8 @@ QLineEdit* ConversionTab::createEdit(const QString& name, const QRect& geometry,
     edit->setObjectName(name);
     edit->setGeometry(geometry);
     edit->setAccessibleName(accessibleName);
+    // No length limit: Qt's default would cut a long paste short without a word.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
@@ -179,7 +182,8 @@ void ConversionTab::run(void (*operation)(ConversionPage&))
     try {
         operation(*this);
     } catch (const ConversionFailure& failure) {
-        toolkit::reportFailure(fromCore(failure.text()));
+        toolkit::reportFailure(fromCore(failure.text()), qsizetype(failure.quotedFrom()),
+                               qsizetype(failure.quotedLength()));
     } catch (const std::exception& failure) {
         toolkit::reportFailure(QString::fromUtf8(failure.what()));
     }
@@ -187,7 +191,7 @@ void ConversionTab::run(void (*operation)(ConversionPage&))
 
 std::u16string ConversionTab::quantityText() const { return quantityBox_->text().toStdU16String(); }
 std::u16string ConversionTab::measureText() const { return measureBox_->currentText().toStdU16String(); }
-int ConversionTab::measurePosition() const { return measureBox_->currentIndex(); }
+int ConversionTab::measurePosition() const { return measureBox_->itemIndex(); }
 void ConversionTab::setBaseResult(const std::u16string& text) { baseResultBox_->setText(fromCore(text)); }
 std::u16string ConversionTab::betweenQuantityText() const { return betweenQuantityBox_->text().toStdU16String(); }
 int ConversionTab::sourcePosition() const { return sourceGroup_->itemIndex(); }
