@@ -2,6 +2,7 @@
 
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/Bevel.h"
+#include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/PageControl.h"
@@ -14,7 +15,6 @@
 #include <QTabWidget>
 
 #include <exception>
-#include <limits>
 
 namespace starodavki {
 
@@ -149,12 +149,9 @@ void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& 
 
 QLineEdit* ConversionTab::createEdit(const QString& name, const QRect& geometry, const QString& accessibleName)
 {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
+    auto* edit = new toolkit::EditBox(name, this);
     edit->setGeometry(geometry);
     edit->setAccessibleName(accessibleName);
-    // No length limit: Qt's default would cut a long paste short without a word.
-    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

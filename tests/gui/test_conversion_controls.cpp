@@ -1,10 +1,13 @@
 #include "toolkit/CompletingComboBox.h"
+#include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/RadioGroup.h"
 #include "tests/gui/Typing.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -24,6 +27,9 @@ private slots:
     void editingInsideTheTextKeepsCaretAndUndo();
     void pickingFromTheListChooses();
     void enterAddsNoItem();
+    void pasteOfAnyLength_data();
+    void pasteOfAnyLength();
+    void menuPasteOfAnyLength();
     void errorReportShowsTheQuotedTextApart_data();
     void errorReportShowsTheQuotedTextApart();
 
@@ -244,6 +250,71 @@ void ConversionControlsTest::enterAddsNoItem()
     QCOMPARE(combo.count(), 1);
     QCOMPARE(combo.itemIndex(), -1);
     QCOMPARE(combo.currentText(), QStringLiteral("Ушатъ"));
+}
+
+// Nothing is cut; a short paste is undone as usual, a long one is a single change
+// that keeps no undo entries.
+void ConversionControlsTest::pasteOfAnyLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("selected"); // the "b" of "abc", or the caret after "a"
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("short") << 5 << false << true;
+    QTest::newRow("short over a selection") << 5 << true << true;
+    QTest::newRow("longest undoable") << int(toolkit::EditBox::longestUndoablePaste) << false << true;
+    QTest::newRow("one more") << int(toolkit::EditBox::longestUndoablePaste) + 1 << false << false;
+    QTest::newRow("long over a selection") << 40'000 << true << false;
+    QTest::newRow("a million") << 1'000'000 << false << false;
+}
+
+void ConversionControlsTest::pasteOfAnyLength()
+{
+    QFETCH(int, length);
+    QFETCH(bool, selected);
+    QFETCH(bool, undoable);
+    toolkit::EditBox box(QStringLiteral("Edit1"), nullptr);
+    box.setText(QStringLiteral("abc"));
+    if (selected)
+        box.setSelection(1, 1);
+    else
+        box.setCursorPosition(1);
+    const QString pasted(length, u'7');
+    QGuiApplication::clipboard()->setText(pasted);
+    QSignalSpy edited(&box, &QLineEdit::textEdited);
+
+    QTest::keySequence(&box, QKeySequence::Paste);
+
+    const QString expected = u'a' + pasted + (selected ? QStringLiteral("c") : QStringLiteral("bc"));
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(box.cursorPosition(), 1 + length);
+    QVERIFY(box.isModified());
+    QCOMPARE(edited.size(), 1);
+    QCOMPARE(box.isUndoAvailable(), undoable);
+    if (undoable) {
+        box.undo();
+        QCOMPARE(box.text(), QStringLiteral("abc"));
+    }
+}
+
+void ConversionControlsTest::menuPasteOfAnyLength()
+{
+    toolkit::EditBox box(QStringLiteral("Edit1"), nullptr);
+    box.show();
+    const QString pasted(100'000, u'7');
+    QGuiApplication::clipboard()->setText(pasted);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box.text(), pasted);
+    QVERIFY(!box.isUndoAvailable());
 }
 
 void ConversionControlsTest::errorReportShowsTheQuotedTextApart_data()
