@@ -98,7 +98,8 @@ private slots:
 
     void buttonAndMenuShareTheWindowAndWhatWasTyped()
     {
-        testsupport::openedBy(pressOf("BitBtn1"), [](QWidget*) { DlinaForm->findChild<QLineEdit*>("Edit1")->setText("2,5"); });
+        testsupport::openedBy(pressOf("BitBtn1"),
+                              [](QWidget*) { DlinaForm->findChild<QLineEdit*>("Edit1")->setText("2,5"); });
         QString seen;
         QWidget* reopened = testsupport::openedBy(
             pressOf("N7"), [&](QWidget*) { seen = DlinaForm->findChild<QLineEdit*>("Edit1")->text(); });
