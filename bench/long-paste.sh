@@ -29,10 +29,11 @@ window_named() { # waits for a visible window with exactly this title
 }
 resident() { awk '/VmRSS/ {printf "%.1f MiB", $2 / 1024}' "/proc/$app/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
-wait_idle() { # until the program has used no processor time for 0.3 s
+wait_idle() { # until the program has used no processor time for a tenth of a second
+  # (a focused box with a million characters repaints at each blink of its caret)
   local before after
   before=$(cpu_ticks)
-  while sleep 0.3; after=$(cpu_ticks); [ "$after" != "$before" ]; do before=$after; done
+  while sleep 0.1; after=$(cpu_ticks); [ "$after" != "$before" ]; do before=$after; done
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
@@ -75,7 +76,7 @@ after_clear=$(resident)
 python3 - "$start" "$pasted" "$start_report" "$shown" <<'PY'
 import sys
 start, pasted, press, shown = map(float, sys.argv[1:])
-print(f"paste handled in about {pasted - start:.2f} s (until the program went idle)")
+print(f"paste handled in about {pasted - start:.2f} s (until the program was first idle)")
 print(f"error report shown {1000 * (shown - press):.0f} ms after the press")
 PY
 echo "resident memory: before the paste $before, after it $after_paste, after clearing $after_clear"
