@@ -42,6 +42,7 @@ TEmailForm::TEmailForm()
     // The box is a pixel shorter than the portrait: its bottom row stays hidden.
     Image1 = new toolkit::ImageBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/contact.gif"), this);
     Image1->setGeometry(320, 34, 65, 63);
+    Image1->setAccessibleName(QStringLiteral("Портретъ разработчика"));
 
     Button1 = new QPushButton(QStringLiteral("Написать"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

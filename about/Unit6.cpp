@@ -19,6 +19,8 @@ TAboutForm::TAboutForm()
     // The same picture as on the main window's length button; pressing it does nothing.
     BitBtn1 = new toolkit::PictureButton(QStringLiteral("BitBtn1"), QStringLiteral(":/pictures/glyph1.bmp"), this);
     BitBtn1->setGeometry(176, 8, 75, 74);
+    // It has no caption; a reader of the screen names it by the program it stands for.
+    BitBtn1->setAccessibleName(QStringLiteral("Стародавки"));
 
     const QFont textFont = toolkit::fontFor(QStringLiteral("Lucida Sans Unicode"), 13);
     Label1 = toolkit::wrappedLabel(QStringLiteral("Label1"),

@@ -3,7 +3,9 @@
 #include "app/MainUnit.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageReport.h"
+#include "toolkit/Palette.h"
 #include "toolkit/RegionalSettings.h"
+#include "toolkit/ToolkitTexts.h"
 #include "about/Unit1.h"
 #include "reference/Unit10.h"
 #include "reference/Unit11.h"
@@ -82,6 +84,8 @@ private:
 void CreateMainForm()
 {
     CreateForm(MainForm);
+    // Every other window belongs to it.
+    toolkit::setMainWindow(MainForm);
 }
 
 void CreateOtherForms()
@@ -124,6 +128,7 @@ void DestroyForms()
     DestroyForm(AboutForm);
     DestroyForm(TabMeraForm);
     DestroyForm(EmailForm);
+    toolkit::setMainWindow(nullptr);
     DestroyForm(MainForm);
 }
 
@@ -134,16 +139,24 @@ void PrepareApplication()
     // would be appended to every window caption.
     toolkit::setApplicationTitle(QStringLiteral("Стародавки"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.ico")));
+    // Every colour of the program is fixed: a dark desktop scheme must not
+    // turn the captions on the white and grey bands light.
+    QApplication::setPalette(toolkit::lightPalette());
+    // Qt's own texts (the edit boxes' menus) in the language of the program's texts.
+    toolkit::useToolkitTexts(QStringLiteral("ru"));
     toolkit::RegionalSettings::instance();
 }
 
-int RunProgram()
+int RunProgram(int& argumentCount, char** arguments)
 {
-    // The program reads no command line; Qt still wants a program name.
-    static char programName[] = "starodavki";
-    static char* arguments[] = {programName, nullptr};
-    int argumentCount = 1;
+    // Qt takes its own options (-platform, -style, -session...); the program
+    // has none and ignores whatever else is passed.
     QApplication application(argumentCount, arguments);
+    return RunWindows();
+}
+
+int RunWindows()
+{
     PrepareApplication();
     // The main window is created first and shown while the others are built,
     // so that it appears at once. No input is handled before every window exists.

@@ -12,7 +12,13 @@ void DestroyForms();
 // captions message boxes, the icon, the regional settings. Needs a QApplication.
 void PrepareApplication();
 
-// The whole program: application object, title, windows, message loop.
-int RunProgram();
+// The whole program: the application object, given the command line for
+// Qt's own options, then RunWindows.
+int RunProgram(int& argumentCount, char** arguments);
+
+// Prepares the application, shows the main window first and builds the others
+// after it, runs the message loop until the main window closes and destroys
+// the windows. Returns the exit code. Needs a QApplication.
+int RunWindows();
 
 } // namespace starodavki

@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-int main()
+int main(int argc, char* argv[])
 {
-    return starodavki::RunProgram();
+    return starodavki::RunProgram(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/Bevel.h"
+#include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/PageControl.h"
@@ -148,8 +149,7 @@ void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& 
 
 QLineEdit* ConversionTab::createEdit(const QString& name, const QRect& geometry, const QString& accessibleName)
 {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
+    auto* edit = new toolkit::EditBox(name, this);
     edit->setGeometry(geometry);
     edit->setAccessibleName(accessibleName);
     return edit;
@@ -179,7 +179,8 @@ void ConversionTab::run(void (*operation)(ConversionPage&))
     try {
         operation(*this);
     } catch (const ConversionFailure& failure) {
-        toolkit::reportFailure(fromCore(failure.text()));
+        toolkit::reportFailure(fromCore(failure.text()), qsizetype(failure.quotedFrom()),
+                               qsizetype(failure.quotedLength()));
     } catch (const std::exception& failure) {
         toolkit::reportFailure(QString::fromUtf8(failure.what()));
     }
@@ -187,7 +188,7 @@ void ConversionTab::run(void (*operation)(ConversionPage&))
 
 std::u16string ConversionTab::quantityText() const { return quantityBox_->text().toStdU16String(); }
 std::u16string ConversionTab::measureText() const { return measureBox_->currentText().toStdU16String(); }
-int ConversionTab::measurePosition() const { return measureBox_->currentIndex(); }
+int ConversionTab::measurePosition() const { return measureBox_->itemIndex(); }
 void ConversionTab::setBaseResult(const std::u16string& text) { baseResultBox_->setText(fromCore(text)); }
 std::u16string ConversionTab::betweenQuantityText() const { return betweenQuantityBox_->text().toStdU16String(); }
 int ConversionTab::sourcePosition() const { return sourceGroup_->itemIndex(); }

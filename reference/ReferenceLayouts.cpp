@@ -72,6 +72,8 @@ ReferenceDialogControls buildReferenceDialog(toolkit::Form& form, const QString&
     form.setFont(toolkit::fontFor(kDialogFace, kTextHeight));
     QLabel* label = addHeadline(form, headline, headlineLeft);
     QTextEdit* text = newPageTextBox(form, 1, kDialogFace, lines, Scrolling::VerticalAsNeeded);
+    // A reader of the screen names the page by the window it fills.
+    text->setAccessibleName(form.windowTitle());
     text->setGeometry(0, kDialogTextTop, form.width(), form.height() - kDialogTextTop);
     if (bevel == Bevel::Soft)
         toolkit::addSoftBevel(*text, kBevelEdgeWidth);
@@ -91,6 +93,7 @@ TabPage addTabPage(QTabWidget& pageControl, int sheetNumber, const QString& capt
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(sheetNumber));
     QTextEdit* text = newPageTextBox(*sheet, textNumber, kTabbedFace, lines, scrolling);
+    text->setAccessibleName(caption);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
@@ -106,6 +109,7 @@ PictureReferenceControls buildPictureReference(toolkit::Form& form, const QStrin
     QLabel* label = addHeadline(form, headline, headlineLeft);
     auto* image = new toolkit::ImageBox(QStringLiteral("Image1"), picture, &form);
     image->setGeometry(pictureBox);
+    image->setAccessibleName(headline);
     return {label, image};
 }
 

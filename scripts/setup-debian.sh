@@ -3,7 +3,8 @@
 #   scripts/setup-debian.sh        what building and running the program need
 #   scripts/setup-debian.sh test   that, and what the tests, checks and cross runs need
 set -eu
-packages="g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-liberation2 fonts-paratype"
+packages="g++ cmake make qt6-base-dev qt6-translations-l10n libgl-dev
+fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-liberation2 fonts-paratype"
 if [ "${1:-}" = test ]; then
   packages="$packages
 googletest libgtest-dev

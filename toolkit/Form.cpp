@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -11,18 +12,27 @@ namespace toolkit {
 
 namespace {
 
+QPointer<QWidget>& mainWindowStorage()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
 Qt::WindowFlags flagsFor(Frame frame)
 {
-    // Window managers give a dialog-type window a close box only; a sizeable
-    // window is an ordinary one, with minimise and maximise.
-    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                   | Qt::WindowCloseButtonHint;
+    // Every form is of the dialog type: only a dialog is marked transient for
+    // its owner on X11. A sizeable one asks for minimise and maximise as well.
+    const Qt::WindowFlags common = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (frame == Frame::Dialog)
-        return Qt::Dialog | common;
-    return Qt::Window | common | Qt::WindowMinMaxButtonsHint;
+        return common;
+    return common | Qt::WindowMinMaxButtonsHint;
 }
 
 } // namespace
+
+void setMainWindow(QWidget* window) { mainWindowStorage() = window; }
+QWidget* mainWindow() { return mainWindowStorage(); }
 
 void fillBackground(QWidget& window, QPalette::ColorRole colour)
 {
@@ -63,7 +73,7 @@ void centreOnDesktop(QWidget& window)
 }
 
 Form::Form(const QString& objectName, const QString& caption, QSize clientSize, Frame frame)
-    : QDialog(nullptr, flagsFor(frame))
+    : QDialog(mainWindow(), flagsFor(frame))
 {
     setObjectName(objectName);
     setWindowTitle(caption);

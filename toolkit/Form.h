@@ -10,6 +10,11 @@ namespace toolkit {
 // or sizeable with minimise, maximise and close.
 enum class Frame { Dialog, Sizeable };
 
+// The program's main window, which owns every form created while it is set:
+// they stay above it and have no taskbar entry of their own. Null: none.
+void setMainWindow(QWidget* window);
+QWidget* mainWindow();
+
 // A secondary window of the program: created hidden at start, shown modally on
 // demand, hidden (never destroyed) when the user closes it, so that everything
 // typed, chosen or scrolled stays until it is shown again.

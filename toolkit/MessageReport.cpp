@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -30,6 +32,54 @@ QString withFullStop(const QString& text)
     return text;
 }
 
+constexpr qsizetype kLongestQuotedInFull = 64;
+constexpr qsizetype kQuotedEndKept = 30;
+
+// The beginning and end of a long text, never splitting a surrogate pair.
+QString shortenedInTheMiddle(QStringView text)
+{
+    if (text.size() <= kLongestQuotedInFull)
+        return text.toString();
+    qsizetype headLength = kQuotedEndKept;
+    if (text[headLength - 1].isHighSurrogate())
+        --headLength;
+    qsizetype tailFrom = text.size() - kQuotedEndKept;
+    if (text[tailFrom].isLowSurrogate())
+        ++tailFrom;
+    QString shortened = text.first(headLength).toString();
+    shortened += QChar(u'\u2026');
+    shortened += text.sliced(tailFrom);
+    return shortened;
+}
+
+QString withControlPictures(QString text)
+{
+    for (QChar& character : text) {
+        if (character.unicode() < 0x20)
+            character = QChar(char16_t(0x2400 + character.unicode()));
+        else if (character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
+            character = QChar(u'\u2424');
+    }
+    return text;
+}
+
+// Left-to-right isolate around the part. Isolates the part opens or closes
+// itself are balanced first, so that it can neither end ours early nor keep
+// the rest of the message inside one of its own.
+QString isolated(const QString& part)
+{
+    constexpr QChar isolateEnd(u'\u2069');
+    qsizetype depth = 0;
+    qsizetype lowest = 0;
+    for (QChar character : part) {
+        if (character == u'\u2066' || character == u'\u2067' || character == u'\u2068')
+            ++depth;
+        else if (character == isolateEnd)
+            lowest = std::min(lowest, --depth);
+    }
+    return QString(1 - lowest, QChar(u'\u2066')) + part + QString(depth - lowest + 1, isolateEnd);
+}
+
 // A short text would make the box narrower than its own caption, which the
 // title bar would then cut short.
 void keepCaptionVisible(QMessageBox& box)
@@ -47,7 +97,8 @@ void showBox(const Message& message, QMessageBox::Icon icon, QWidget* owner)
         observer(message);
         return;
     }
-    QMessageBox box(icon, message.caption, message.text, QMessageBox::NoButton, owner);
+    QMessageBox box(icon, message.caption, shownText(message), QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setObjectName(QStringLiteral("MessageBox"));
     keepCaptionVisible(box);
@@ -68,10 +119,22 @@ void showAdvisory(const QString& text)
     showBox({Message::Kind::Advisory, applicationTitle(), text}, QMessageBox::NoIcon, nullptr);
 }
 
-void reportFailure(const QString& failureText)
+void reportFailure(const QString& failureText, qsizetype quotedFrom, qsizetype quotedLength)
 {
-    showBox({Message::Kind::Error, applicationTitle(), withFullStop(failureText)}, QMessageBox::Critical,
-            QApplication::activeWindow());
+    showBox({Message::Kind::Error, applicationTitle(), withFullStop(failureText), quotedFrom, quotedLength},
+            QMessageBox::Critical, QApplication::activeWindow());
+}
+
+QString shownText(const Message& message)
+{
+    const QStringView text(message.text);
+    const qsizetype quotedEnd = message.quotedFrom + message.quotedLength;
+    if (message.quotedLength <= 0 || message.quotedFrom < 0 || quotedEnd > text.size())
+        return message.text;
+    QString shown = text.first(message.quotedFrom).toString();
+    shown += isolated(withControlPictures(shortenedInTheMiddle(text.sliced(message.quotedFrom, message.quotedLength))));
+    shown += text.sliced(quotedEnd);
+    return shown;
 }
 
 void setMessageObserver(MessageObserver observer) { observerStorage() = std::move(observer); }

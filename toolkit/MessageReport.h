@@ -16,7 +16,11 @@ struct Message {
     enum class Kind { Advisory, Error };
     Kind kind;
     QString caption;
-    QString text; // as shown, the error report's full stop included
+    QString text; // the whole text, the error report's full stop included
+    // The part of the text that quotes what the user typed (empty: none). The
+    // box shows it apart from the rest, and shortened when long (shownText).
+    qsizetype quotedFrom = 0;
+    qsizetype quotedLength = 0;
 };
 
 // An advisory message: modal box captioned with the application title, the
@@ -26,7 +30,14 @@ void showAdvisory(const QString& text);
 // The report of a failure that abandoned an operation: modal box captioned with
 // the application title, error icon, "OK", owned by the active window. The text
 // gets a full stop unless it already ends in "." or a character before it.
-void reportFailure(const QString& failureText);
+// quotedFrom and quotedLength mark what the text quotes of the user's typing.
+void reportFailure(const QString& failureText, qsizetype quotedFrom = 0, qsizetype quotedLength = 0);
+
+// The text a message box shows. A quoted part is isolated, so that direction
+// marks in it cannot reorder the rest; control characters in it show as their
+// pictures, so that it stays on one line; a long one keeps only its beginning
+// and end, joined by an ellipsis, so that the box stays within the screen.
+QString shownText(const Message& message);
 
 // Tests watch messages here instead of meeting real boxes; while an observer is
 // set no box is shown. Pass an empty function to show boxes again.

@@ -6,7 +6,8 @@
 #include <qt_windows.h>
 #include <shellapi.h>
 #else
-#include <QProcess>
+#include <QDesktopServices>
+#include <QUrl>
 #endif
 
 namespace toolkit {
@@ -27,8 +28,9 @@ void openOnDesktop(QWidget* owner, const QString& url)
     ShellExecuteW(handle, L"open", reinterpret_cast<const wchar_t*>(url.utf16()), nullptr, nullptr, SW_SHOWNORMAL);
 #else
     Q_UNUSED(owner);
-    // The URL goes over as one argument, never through a shell.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {url});
+    // Qt's URL service: the desktop's handler, or the portal from a sandbox.
+    // It percent-encodes what a URL may not carry as it is (the Cyrillic subject).
+    QDesktopServices::openUrl(QUrl(url));
 #endif
 }
 

@@ -54,6 +54,14 @@ ConversionFailure::ConversionFailure(std::u16string text)
 {
 }
 
+ConversionFailure::ConversionFailure(std::u16string_view before, std::u16string_view quoted,
+                                     std::u16string_view after)
+    : ConversionFailure(std::u16string(before).append(quoted).append(after))
+{
+    quotedFrom_ = before.size();
+    quotedLength_ = quoted.size();
+}
+
 const char* ConversionFailure::what() const noexcept { return utf8_.c_str(); }
 
 } // namespace starodavki

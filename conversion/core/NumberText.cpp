@@ -167,7 +167,7 @@ Extended ReadQuantity(std::u16string_view text, char16_t separator)
 {
     if (const auto value = QuantityScanner(text, separator).read())
         return *value;
-    throw ConversionFailure(u'\'' + std::u16string(text) + u"' is not a valid floating point value");
+    throw ConversionFailure(u"'", text, u"' is not a valid floating point value");
 }
 
 std::u16string FormatResult(double value, char16_t separator)

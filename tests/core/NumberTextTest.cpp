@@ -132,6 +132,7 @@ TEST_P(ReadQuantityRefuses, WithTheTextAsTyped)
         FAIL() << "accepted";
     } catch (const ConversionFailure& failure) {
         EXPECT_EQ(failure.text(), u"'" + text + u"' is not a valid floating point value");
+        EXPECT_EQ(failure.text().substr(failure.quotedFrom(), failure.quotedLength()), text);
     }
 }
 
@@ -163,6 +164,7 @@ TEST(ReadQuantity, OverlongTextIsRefusedAndQuotedWhole)
         FAIL() << "accepted";
     } catch (const ConversionFailure& failure) {
         EXPECT_EQ(failure.text(), u"'" + text + u"' is not a valid floating point value");
+        EXPECT_EQ(failure.text().substr(failure.quotedFrom(), failure.quotedLength()), text);
     }
 }
 

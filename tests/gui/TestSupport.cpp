@@ -12,7 +12,9 @@ QWidget* openedBy(const std::function<void()>& action, const std::function<void(
 {
     QPointer<QWidget> opened;
     // The modal loop starts inside action(); the timer fires within that loop.
-    QTimer::singleShot(0, [&] {
+    // Tied to this call: if no window opens, it dies unfired with the references.
+    QObject thisCall;
+    QTimer::singleShot(0, &thisCall, [&] {
         opened = QApplication::activeModalWidget();
         if (!opened)
             return;

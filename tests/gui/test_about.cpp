@@ -7,7 +7,9 @@
 #include "toolkit/UrlOpener.h"
 #include "app/MainUnit.h"
 
+#include <QDesktopServices>
 #include <QLabel>
+#include <QUrl>
 #include <QPushButton>
 #include <QtTest>
 
@@ -29,6 +31,15 @@ public:
     }
     ~UrlRecorder() { toolkit::setUrlOpener({}); }
     QList<UrlRequest> requests;
+};
+
+// Stands in for the desktop's mail program behind Qt's URL service.
+class MailHandler : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
 };
 
 } // namespace
@@ -62,15 +73,33 @@ private slots:
 
     void labelShowsOneAddressAndTheRequestCarriesTheOther()
     {
-        QCOMPARE(contactInvitation(QStringLiteral("shown@example.org")),
-                 QStringLiteral("Письмо разработчику Вы можете отправити по почте shown@example.org"));
-        QCOMPARE(EmailForm->Label1->text(), contactInvitation(ContactAddressShown));
+        // Two equal addresses could not tell which one went where.
+        QVERIFY2(QStringLiteral(BUILT_ADDRESS_SHOWN) != QStringLiteral(BUILT_ADDRESS_MAILTO),
+                 "build the tests with two different contact addresses");
+        QCOMPARE(EmailForm->Label1->text(),
+                 QStringLiteral("Письмо разработчику Вы можете отправити по почте " BUILT_ADDRESS_SHOWN));
         UrlRecorder recorder;
         EmailForm->Button1->click();
         QCOMPARE(recorder.requests.size(), 1);
-        QCOMPARE(recorder.requests.front().url, starodavki::mailtoUrl(ContactAddressMailto));
+        QCOMPARE(recorder.requests.front().url, QStringLiteral("mailto:" BUILT_ADDRESS_MAILTO "?subject=Добрый%20день!"));
         QCOMPARE(recorder.requests.front().owner, static_cast<QWidget*>(EmailForm));
     }
+
+#ifndef Q_OS_WIN
+    // Without a stand-in the request goes to Qt's URL service, percent-encoded there.
+    void requestReachesTheDesktopsUrlService()
+    {
+        MailHandler handler;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &handler, "open");
+        toolkit::openUrl(EmailForm, starodavki::mailtoUrl(QStringLiteral("dev@example.org")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QCOMPARE(handler.urls.size(), 1);
+        const QUrl& url = handler.urls.front();
+        QCOMPARE(url.toEncoded(),
+                 QByteArray("mailto:dev@example.org?subject=%D0%94%D0%BE%D0%B1%D1%80%D1%8B%D0%B9%20%D0%B4%D0%B5%D0%BD%D1%8C!"));
+        QCOMPARE(url.query(QUrl::FullyDecoded), QStringLiteral("subject=Добрый день!"));
+    }
+#endif
 
     void eachPressMakesOneRequestAndLeavesTheWindowOpen_data()
     {
@@ -102,7 +131,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(recorder.requests.size(), requests);
         for (const UrlRequest& request : recorder.requests)
-            QCOMPARE(request.url, starodavki::mailtoUrl(ContactAddressMailto));
+            QCOMPARE(request.url, QStringLiteral("mailto:" BUILT_ADDRESS_MAILTO "?subject=Добрый%20день!"));
         QVERIFY(messages.messages().isEmpty());
     }
 
@@ -141,6 +170,7 @@ private slots:
         QVERIFY(!picture.isNull());
         QCOMPARE(picture, MainForm->BitBtn1->glyph().toImage());
         QCOMPARE(AboutForm->BitBtn1->geometry(), QRect(176, 8, 75, 74));
+        QCOMPARE(AboutForm->BitBtn1->accessibleName(), QStringLiteral("Стародавки"));
     }
 
     void labels_data()
@@ -197,6 +227,7 @@ private slots:
     {
         toolkit::ImageBox* image = EmailForm->Image1;
         QCOMPARE(image->geometry(), QRect(320, 34, 65, 63));
+        QCOMPARE(image->accessibleName(), QStringLiteral("Портретъ разработчика"));
         const QImage picture = image->picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(64, 64));
         // The box is one row shorter than the picture: its last row is not shown.

@@ -1,9 +1,13 @@
 #include "toolkit/CompletingComboBox.h"
+#include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/MessageReport.h"
 #include "toolkit/RadioGroup.h"
 #include "tests/gui/Typing.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -19,11 +23,28 @@ private slots:
     void radioGroupIsOneTabStop();
     void typingCompletesToFirstMatch_data();
     void typingCompletesToFirstMatch();
+    void editingInsideTheTextKeepsCaretAndUndo_data();
+    void editingInsideTheTextKeepsCaretAndUndo();
+    void pickingFromTheListChooses();
     void enterAddsNoItem();
+    void pasteOfAnyLength_data();
+    void pasteOfAnyLength();
+    void menuPasteOfAnyLength();
+    void errorReportShowsTheQuotedTextApart_data();
+    void errorReportShowsTheQuotedTextApart();
 
 private:
     static QStringList itemTexts(int count);
+    static QStringList smallSpans();
 };
+
+QStringList ConversionControlsTest::smallSpans()
+{
+    return {QStringLiteral("Волосокъ"), QStringLiteral("Волосъ"), QStringLiteral("Линiя"), QStringLiteral("Нокоть"),
+            QStringLiteral("Вершокъ"), QStringLiteral("Пясть (полпяди)"), QStringLiteral("Допядь"),
+            QStringLiteral("Пядь"), QStringLiteral("Полторы пяди"), QStringLiteral("Крина"), QStringLiteral("Стопа"),
+            QStringLiteral("Локоть"), QStringLiteral("Аршинъ"), QStringLiteral("Шагъ")};
+}
 
 QStringList ConversionControlsTest::itemTexts(int count)
 {
@@ -134,13 +155,8 @@ void ConversionControlsTest::typingCompletesToFirstMatch()
     QFETCH(QString, text);
     QFETCH(QString, added);
 
-    const QStringList smallSpans = {
-        QStringLiteral("Волосокъ"), QStringLiteral("Волосъ"), QStringLiteral("Линiя"), QStringLiteral("Нокоть"),
-        QStringLiteral("Вершокъ"), QStringLiteral("Пясть (полпяди)"), QStringLiteral("Допядь"), QStringLiteral("Пядь"),
-        QStringLiteral("Полторы пяди"), QStringLiteral("Крина"), QStringLiteral("Стопа"), QStringLiteral("Локоть"),
-        QStringLiteral("Аршинъ"), QStringLiteral("Шагъ")};
-    toolkit::CompletingComboBox combo(QStringLiteral("ComboBox1"), smallSpans, nullptr);
-    QCOMPARE(combo.currentIndex(), -1);
+    toolkit::CompletingComboBox combo(QStringLiteral("ComboBox1"), smallSpans(), nullptr);
+    QCOMPARE(combo.itemIndex(), -1);
     QCOMPARE(combo.currentText(), QString());
     QCOMPARE(combo.maxVisibleItems(), 8);
 
@@ -148,10 +164,82 @@ void ConversionControlsTest::typingCompletesToFirstMatch()
     for (int k = 0; k < backspaces; ++k)
         QTest::keyClick(&combo, Qt::Key_Backspace);
 
-    QCOMPARE(combo.currentIndex(), position);
+    QCOMPARE(combo.itemIndex(), position);
     QCOMPARE(combo.currentText(), text);
     QCOMPARE(combo.lineEdit()->selectedText(), added);
-    QCOMPARE(combo.count(), static_cast<int>(smallSpans.size()));
+    QCOMPARE(combo.count(), static_cast<int>(smallSpans().size()));
+}
+
+// Only typing at the end completes: elsewhere the caret stays put and the edit
+// can be undone, and the position follows what the text names.
+void ConversionControlsTest::editingInsideTheTextKeepsCaretAndUndo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret"); // put there before the edit
+    QTest::addColumn<QString>("edit"); // characters to type, or one of the keys named
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caretAfter");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("a letter in the middle") << "Аршинъ" << 2 << "x" << "Арxшинъ" << 3 << -1;
+    QTest::newRow("the letter it had") << "Аршинъ" << 2 << "ш" << "Аршшинъ" << 3 << -1;
+    QTest::newRow("letters at the start") << "Пядь" << 0 << "x" << "xПядь" << 1 << -1;
+    QTest::newRow("letters naming another item") << "Пядь" << 0 << "До" << "ДоПядь" << 2 << 6;
+    QTest::newRow("delete in the middle") << "Аршинъ" << 2 << "Delete" << "Аринъ" << 2 << -1;
+    QTest::newRow("backspace in the middle") << "Аршинъ" << 3 << "Backspace" << "Аринъ" << 2 << -1;
+    QTest::newRow("deleting down to another name") << "Волосокъ" << 5 << "Delete Delete" << "Волосъ" << 5 << 1;
+    QTest::newRow("undo a letter") << "Аршинъ" << 2 << "x Undo" << "Аршинъ" << 2 << 12;
+    QTest::newRow("undo a deletion") << "Аршинъ" << 2 << "Delete Undo" << "Аршинъ" << 2 << 12;
+    QTest::newRow("redo after undo") << "Аршинъ" << 2 << "x Undo Redo" << "Арxшинъ" << 3 << -1;
+}
+
+void ConversionControlsTest::editingInsideTheTextKeepsCaretAndUndo()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, caret);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, caretAfter);
+    QFETCH(int, position);
+
+    toolkit::CompletingComboBox combo(QStringLiteral("ComboBox1"), smallSpans(), nullptr);
+    testsupport::typeText(&combo, typed);
+    QCOMPARE(combo.currentText(), typed);
+    combo.lineEdit()->setCursorPosition(caret);
+    for (const QString& step : edit.split(u' ')) {
+        if (step == u"Delete")
+            QTest::keyClick(&combo, Qt::Key_Delete);
+        else if (step == u"Backspace")
+            QTest::keyClick(&combo, Qt::Key_Backspace);
+        else if (step == u"Undo")
+            QTest::keySequence(&combo, QKeySequence::Undo);
+        else if (step == u"Redo")
+            QTest::keySequence(&combo, QKeySequence::Redo);
+        else
+            testsupport::typeText(&combo, step);
+    }
+    QCOMPARE(combo.currentText(), text);
+    QCOMPARE(combo.lineEdit()->cursorPosition(), caretAfter);
+    QCOMPARE(combo.itemIndex(), position);
+    QVERIFY(!combo.lineEdit()->hasSelectedText());
+}
+
+// A pick from the list chooses its item, even the one the list still marks
+// after the text was edited away from it.
+void ConversionControlsTest::pickingFromTheListChooses()
+{
+    toolkit::CompletingComboBox combo(QStringLiteral("ComboBox1"), smallSpans(), nullptr);
+    combo.setCurrentIndex(7);
+    QCOMPARE(combo.itemIndex(), 7);
+    QCOMPARE(combo.currentText(), QStringLiteral("Пядь"));
+    combo.lineEdit()->setCursorPosition(1);
+    QTest::keyClick(&combo, Qt::Key_Delete);
+    QCOMPARE(combo.itemIndex(), -1);
+    // What a pick in the list does: make the item current, then announce it.
+    combo.setCurrentIndex(7);
+    emit combo.activated(7);
+    QCOMPARE(combo.itemIndex(), 7);
+    QCOMPARE(combo.currentText(), QStringLiteral("Пядь"));
 }
 
 void ConversionControlsTest::enterAddsNoItem()
@@ -160,8 +248,121 @@ void ConversionControlsTest::enterAddsNoItem()
     testsupport::typeText(&combo, QStringLiteral("Ушатъ"));
     QTest::keyClick(&combo, Qt::Key_Return);
     QCOMPARE(combo.count(), 1);
-    QCOMPARE(combo.currentIndex(), -1);
+    QCOMPARE(combo.itemIndex(), -1);
     QCOMPARE(combo.currentText(), QStringLiteral("Ушатъ"));
+}
+
+// Nothing is cut; a short paste is undone as usual, a long one is a single change
+// that keeps no undo entries.
+void ConversionControlsTest::pasteOfAnyLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("selected"); // the "b" of "abc", or the caret after "a"
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("short") << 5 << false << true;
+    QTest::newRow("short over a selection") << 5 << true << true;
+    QTest::newRow("longest undoable") << int(toolkit::EditBox::longestUndoablePaste) << false << true;
+    QTest::newRow("one more") << int(toolkit::EditBox::longestUndoablePaste) + 1 << false << false;
+    QTest::newRow("long over a selection") << 40'000 << true << false;
+    QTest::newRow("a million") << 1'000'000 << false << false;
+}
+
+void ConversionControlsTest::pasteOfAnyLength()
+{
+    QFETCH(int, length);
+    QFETCH(bool, selected);
+    QFETCH(bool, undoable);
+    toolkit::EditBox box(QStringLiteral("Edit1"), nullptr);
+    box.setText(QStringLiteral("abc"));
+    if (selected)
+        box.setSelection(1, 1);
+    else
+        box.setCursorPosition(1);
+    const QString pasted(length, u'7');
+    QGuiApplication::clipboard()->setText(pasted);
+    QSignalSpy edited(&box, &QLineEdit::textEdited);
+
+    QTest::keySequence(&box, QKeySequence::Paste);
+
+    const QString expected = u'a' + pasted + (selected ? QStringLiteral("c") : QStringLiteral("bc"));
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(box.cursorPosition(), 1 + length);
+    QVERIFY(box.isModified());
+    QCOMPARE(edited.size(), 1);
+    QCOMPARE(box.isUndoAvailable(), undoable);
+    if (undoable) {
+        box.undo();
+        QCOMPARE(box.text(), QStringLiteral("abc"));
+    }
+}
+
+void ConversionControlsTest::menuPasteOfAnyLength()
+{
+    toolkit::EditBox box(QStringLiteral("Edit1"), nullptr);
+    box.show();
+    const QString pasted(100'000, u'7');
+    QGuiApplication::clipboard()->setText(pasted);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box.text(), pasted);
+    QVERIFY(!box.isUndoAvailable());
+}
+
+void ConversionControlsTest::errorReportShowsTheQuotedTextApart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("quotedFrom");
+    QTest::addColumn<int>("quotedLength");
+    QTest::addColumn<QString>("shown");
+
+    const QString tail = QStringLiteral("' is not a valid floating point value.");
+    const QString open = QStringLiteral("\u2066");
+    const QString close = QStringLiteral("\u2069");
+    auto quoting = [&](const QString& typed) { return u'\'' + typed + tail; };
+
+    QTest::newRow("nothing quoted") << "Floating point overflow." << 0 << 0 << "Floating point overflow.";
+    QTest::newRow("letters") << quoting("abc") << 1 << 3 << u'\'' + open + "abc" + close + tail;
+    QTest::newRow("empty quote") << quoting("") << 1 << 0 << quoting("");
+    QTest::newRow("override stays inside")
+        << quoting(QStringLiteral("\u202E123")) << 1 << 4 << u'\'' + open + QStringLiteral("\u202E123") + close + tail;
+    // The typed end of an isolate must not end ours; one it opens must not take in the rest.
+    QTest::newRow("typed isolate end")
+        << quoting(QStringLiteral("\u2069\u202E1")) << 1 << 3 << u'\'' + open + open + QStringLiteral("\u2069\u202E1") + close + tail;
+    QTest::newRow("typed isolate left open")
+        << quoting(QStringLiteral("\u2067x")) << 1 << 2 << u'\'' + open + QStringLiteral("\u2067x") + close + close + tail;
+    QTest::newRow("line breaks on one line")
+        << quoting("1\n2\t3") << 1 << 5 << u'\'' + open + QStringLiteral("1\u240A2\u24093") + close + tail;
+    const QString hundred = QString(40, u'1') + QString(20, u'2') + QString(40, u'3');
+    QTest::newRow("long, shortened in the middle")
+        << quoting(hundred) << 1 << 100 << u'\'' + open + QString(30, u'1') + u'\u2026' + QString(30, u'3') + close + tail;
+    const QString sixtyFour = QString(64, u'4');
+    QTest::newRow("64 characters whole") << quoting(sixtyFour) << 1 << 64 << u'\'' + open + sixtyFour + close + tail;
+    // A character beyond the 16-bit range is kept whole or left out whole.
+    const QString pair = QStringLiteral("\U0001D7D9");
+    const QString split = QString(29, u'1') + pair + QString(40, u'2') + pair + QString(29, u'3');
+    QTest::newRow("surrogate pairs at the cuts")
+        << quoting(split) << 1 << int(split.size())
+        << u'\'' + open + QString(29, u'1') + u'\u2026' + QString(29, u'3') + close + tail;
+}
+
+void ConversionControlsTest::errorReportShowsTheQuotedTextApart()
+{
+    QFETCH(QString, text);
+    QFETCH(int, quotedFrom);
+    QFETCH(int, quotedLength);
+    QFETCH(QString, shown);
+    const toolkit::Message message{toolkit::Message::Kind::Error, QStringLiteral("Стародавки"), text, quotedFrom,
+                                   quotedLength};
+    QCOMPARE(toolkit::shownText(message), shown);
 }
 
 QTEST_MAIN(ConversionControlsTest)

@@ -1,3 +1,4 @@
+#include "toolkit/CompletingComboBox.h"
 #include "toolkit/RadioGroup.h"
 #include "toolkit/RegionalSettings.h"
 #include "tests/gui/TestSupport.h"
@@ -34,7 +35,7 @@ struct Page {
     toolkit::Form* window;
     QWidget* sheet;
     QLineEdit* quantity;
-    QComboBox* measure;
+    toolkit::CompletingComboBox* measure;
     QPushButton* convert;
     QLineEdit* baseResult;
     QPushButton* clear;
@@ -53,7 +54,7 @@ struct Page {
         return {window,
                 child<QWidget>(window, name("TabSheet1", "TabSheet2")),
                 child<QLineEdit>(window, name("Edit1", "Edit2")),
-                child<QComboBox>(window, name("ComboBox1", "ComboBox2")),
+                child<toolkit::CompletingComboBox>(window, name("ComboBox1", "ComboBox2")),
                 child<QPushButton>(window, name("Button1", "Button2")),
                 child<QLineEdit>(window, name("Edit5", "Edit6")),
                 child<QPushButton>(window, name("Button5", "Button6")),
@@ -132,6 +133,7 @@ private slots:
     void clearingKeepsChoicesAndOtherTab_data();
     void clearingKeepsChoicesAndOtherTab();
     void resultBoxTakesTyping();
+    void boxesTakeTextOfAnyLength();
     void firstShowingIsEmpty_data();
     void firstShowingIsEmpty();
     void stateKeptBetweenShowings_data();
@@ -380,7 +382,7 @@ void ConversionWindowsTest::clearingKeepsChoicesAndOtherTab()
     Page::choose(p.target, target);
     for (QLineEdit* box : boxes)
         Page::type(box, QStringLiteral("1"));
-    const int measurePosition = p.measure->currentIndex();
+    const int measurePosition = p.measure->itemIndex();
     const int sourcePosition = p.source->itemIndex();
     const int targetPosition = p.target->itemIndex();
 
@@ -391,7 +393,7 @@ void ConversionWindowsTest::clearingKeepsChoicesAndOtherTab()
     for (QLineEdit* box : otherBoxes)
         QCOMPARE(box->text(), QStringLiteral("7"));
     QCOMPARE(p.measure->currentText(), measure);
-    QCOMPARE(p.measure->currentIndex(), measurePosition);
+    QCOMPARE(p.measure->itemIndex(), measurePosition);
     QCOMPARE(p.source->itemIndex(), sourcePosition);
     QCOMPARE(p.target->itemIndex(), targetPosition);
     QCOMPARE(p.pageControl()->currentWidget(), p.sheet);
@@ -418,6 +420,23 @@ void ConversionWindowsTest::resultBoxTakesTyping()
     QCOMPARE(p.baseResult->text(), QStringLiteral("17.78 см."));
 }
 
+// Nothing is cut from a long paste: the failure quotes all of it.
+void ConversionWindowsTest::boxesTakeTextOfAnyLength()
+{
+    const Page p = Page::named(QStringLiteral("volume"));
+    p.show();
+    const QString pasted = QString(40'000, u'7') + u'x';
+    for (QLineEdit* box : {p.quantity, p.baseResult, p.betweenQuantity, p.betweenResult}) {
+        box->insert(pasted);
+        QCOMPARE(box->text(), pasted);
+    }
+    p.pickMeasure(QStringLiteral("Ведро"));
+    Page::press(p.convert);
+    QCOMPARE(messages_->messages().size(), 1);
+    QCOMPARE(messages_->messages().front().text,
+             u'\'' + pasted + QStringLiteral("' is not a valid floating point value."));
+}
+
 void ConversionWindowsTest::firstShowingIsEmpty_data()
 {
     QTest::addColumn<QString>("page");
@@ -435,7 +454,7 @@ void ConversionWindowsTest::firstShowingIsEmpty()
         for (QLineEdit* box : {p.quantity, p.baseResult, p.betweenQuantity, p.betweenResult})
             QCOMPARE(box->text(), QString());
         QCOMPARE(p.measure->currentText(), QString());
-        QCOMPARE(p.measure->currentIndex(), -1);
+        QCOMPARE(p.measure->itemIndex(), -1);
         QCOMPARE(p.source->itemIndex(), -1);
         QCOMPARE(p.target->itemIndex(), -1);
     });
@@ -470,7 +489,7 @@ void ConversionWindowsTest::stateKeptBetweenShowings()
         leftAt = window->pos();
     });
     const QString measureText = p.measure->currentText();
-    const int measurePosition = p.measure->currentIndex();
+    const int measurePosition = p.measure->itemIndex();
     const QString baseResult = p.baseResult->text();
     QVERIFY(measurePosition >= 0);
     QVERIFY(!baseResult.isEmpty());
@@ -479,7 +498,7 @@ void ConversionWindowsTest::stateKeptBetweenShowings()
         QCOMPARE(p.pageControl()->currentWidget(), p.sheet);
         QCOMPARE(p.quantity->text(), QStringLiteral("3"));
         QCOMPARE(p.measure->currentText(), measureText);
-        QCOMPARE(p.measure->currentIndex(), measurePosition);
+        QCOMPARE(p.measure->itemIndex(), measurePosition);
         QCOMPARE(p.baseResult->text(), baseResult);
         QCOMPARE(p.betweenQuantity->text(), QStringLiteral("4"));
         QCOMPARE(p.source->itemIndex(), 1);

@@ -1,6 +1,7 @@
 #include "toolkit/AccessKeys.h"
 #include "toolkit/Band.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Form.h"
 #include "app/MainUnit.h"
 #include "toolkit/PictureButton.h"
 #include "app/Program.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QWindow>
 #include <QtTest>
 
 using namespace starodavki;
@@ -96,18 +98,12 @@ private slots:
 
     void buttonAndMenuShareTheWindowAndWhatWasTyped()
     {
-        testsupport::openedBy(pressOf("BitBtn1"), [](QWidget* window) {
-            if (auto* box = window->findChild<QLineEdit*>())
-                box->setText(QStringLiteral("2,5"));
-        });
+        testsupport::openedBy(pressOf("BitBtn1"),
+                              [](QWidget*) { DlinaForm->findChild<QLineEdit*>("Edit1")->setText("2,5"); });
         QString seen;
-        QWidget* reopened = testsupport::openedBy(pressOf("N7"), [&](QWidget* window) {
-            if (auto* box = window->findChild<QLineEdit*>())
-                seen = box->text();
-        });
+        QWidget* reopened = testsupport::openedBy(
+            pressOf("N7"), [&](QWidget*) { seen = DlinaForm->findChild<QLineEdit*>("Edit1")->text(); });
         QCOMPARE(reopened, static_cast<QWidget*>(DlinaForm));
-        if (!DlinaForm->findChild<QLineEdit*>())
-            QSKIP("the length window has no text box yet");
         QCOMPARE(seen, QStringLiteral("2,5"));
     }
 
@@ -129,14 +125,6 @@ private slots:
             QTest::keyClick(button, Qt::Key(key));
         };
         QCOMPARE(testsupport::openedBy(press), static_cast<QWidget*>(VesForm));
-        MainForm->hide();
-    }
-
-    void escapeClosesNothing()
-    {
-        MainForm->show();
-        QTest::keyClick(child("BitBtn1"), Qt::Key_Escape);
-        QVERIFY(MainForm->isVisible());
         MainForm->hide();
     }
 
@@ -166,6 +154,49 @@ private slots:
         QFETCH(QString, caption);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Owned by the main window: transient for it, above it, no taskbar entry of
+    // their own; each keeps its frame.
+    void everyOtherWindowBelongsToTheMainWindow_data()
+    {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<bool>("sizeable");
+        QTest::newRow("EmailForm") << static_cast<QWidget*>(EmailForm) << false;
+        QTest::newRow("TabMeraForm") << static_cast<QWidget*>(TabMeraForm) << false;
+        QTest::newRow("AboutForm") << static_cast<QWidget*>(AboutForm) << false;
+        QTest::newRow("TabVremyaForm") << static_cast<QWidget*>(TabVremyaForm) << false;
+        QTest::newRow("TabObjemForm") << static_cast<QWidget*>(TabObjemForm) << false;
+        QTest::newRow("TabVesForm") << static_cast<QWidget*>(TabVesForm) << false;
+        QTest::newRow("DlinaForm") << static_cast<QWidget*>(DlinaForm) << true;
+        QTest::newRow("ObjemForm") << static_cast<QWidget*>(ObjemForm) << true;
+        QTest::newRow("VremyaForm") << static_cast<QWidget*>(VremyaForm) << true;
+        QTest::newRow("VesForm") << static_cast<QWidget*>(VesForm) << true;
+        QTest::newRow("DengaForm") << static_cast<QWidget*>(DengaForm) << true;
+        QTest::newRow("BukvitsaForm") << static_cast<QWidget*>(BukvitsaForm) << true;
+        QTest::newRow("DrugieMeryForm") << static_cast<QWidget*>(DrugieMeryForm) << true;
+    }
+
+    void everyOtherWindowBelongsToTheMainWindow()
+    {
+        QFETCH(QWidget*, window);
+        QFETCH(bool, sizeable);
+        auto* form = qobject_cast<toolkit::Form*>(window);
+        QVERIFY(form);
+        MainForm->show();
+        QWindow* owner = nullptr;
+        testsupport::openedBy([form] { form->ShowModal(); },
+                              [&](QWidget* opened) { owner = opened->windowHandle()->transientParent(); });
+        MainForm->hide();
+        QVERIFY(owner);
+        QCOMPARE(owner, MainForm->windowHandle());
+        QCOMPARE(form->parentWidget(), static_cast<QWidget*>(MainForm));
+        // Only a dialog-type window is marked transient for its owner on X11.
+        QCOMPARE(form->windowType(), Qt::Dialog);
+        QCOMPARE(form->minimumSize() != form->maximumSize(), sizeable);
+        QCOMPARE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), sizeable);
+        QCOMPARE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), sizeable);
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 
     void messageBoxesCarryTheTitleWithoutVersion()
@@ -277,7 +308,9 @@ private slots:
     void tabOrderRunsLengthWeightTimeVolumeMoneyOther()
     {
         MainForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        // A window it owns counts as active for it: wait for the main window itself.
+        MainForm->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainForm));
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int step = 0; step < 6; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -140,16 +140,18 @@ private slots:
         QTest::addColumn<PageLines>("page");
         QTest::addColumn<Qt::ScrollBarPolicy>("vertical");
         QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("tabCaption");
+        QTest::addColumn<QString>("caption"); // of the tab, or of the window the box fills
 
         const auto asNeeded = Qt::ScrollBarAsNeeded;
         const auto none = Qt::ScrollBarAlwaysOff;
-        QTest::newRow("TabMeraForm") << "TabMeraForm" << "RichEdit1" << pages::spanMeasures() << asNeeded << -1 << "";
+        QTest::newRow("TabMeraForm") << "TabMeraForm" << "RichEdit1" << pages::spanMeasures() << asNeeded << -1
+                                     << "Пядевыя меры";
         QTest::newRow("TabVremyaForm") << "TabVremyaForm" << "RichEdit1" << pages::timeMeasures() << asNeeded << -1
-                                       << "";
+                                       << "Меры времени";
         QTest::newRow("TabObjemForm") << "TabObjemForm" << "RichEdit1" << pages::volumeMeasures() << asNeeded << -1
-                                      << "";
-        QTest::newRow("TabVesForm") << "TabVesForm" << "RichEdit1" << pages::weightNotes() << asNeeded << -1 << "";
+                                      << "Меры объема";
+        QTest::newRow("TabVesForm") << "TabVesForm" << "RichEdit1" << pages::weightNotes() << asNeeded << -1
+                                    << "Меры веса";
         QTest::newRow("VremyaForm") << "VremyaForm" << "RichEdit1" << pages::timeMeasuresTabbed() << asNeeded << 0
                                     << "Меры времени";
         QTest::newRow("VesForm") << "VesForm" << "RichEdit1" << pages::weightList() << none << 0 << "Меры веса";
@@ -173,10 +175,12 @@ private slots:
         QFETCH(PageLines, page);
         QFETCH(Qt::ScrollBarPolicy, vertical);
         QFETCH(int, tab);
-        QFETCH(QString, tabCaption);
+        QFETCH(QString, caption);
         testsupport::ProgramWindows windows;
         QTextEdit* text = boxIn(name, box);
         QVERIFY(text);
+        // What a reader of the screen calls the page.
+        QCOMPARE(text->accessibleName(), caption);
 
         QCOMPARE(paragraphsOf(*text), linesOf(page));
         QCOMPARE(text->toPlainText().split(QLatin1Char('\n')), linesOf(page));
@@ -199,7 +203,7 @@ private slots:
         QVERIFY(pageControl);
         QCOMPARE(pageControl->currentIndex(), 0);
         QCOMPARE(pageControl->tabPosition(), QTabWidget::North);
-        QCOMPARE(pageControl->tabText(tab), tabCaption);
+        QCOMPARE(pageControl->tabText(tab), caption);
         QWidget* sheet = pageControl->widget(tab);
         QCOMPARE(sheet->objectName(), QStringLiteral("TabSheet%1").arg(tab + 1));
         QCOMPARE(text->parentWidget(), sheet);
@@ -312,6 +316,7 @@ private slots:
         QVERIFY(image);
         const QRect box(72, 40, 497, 461);
         QCOMPARE(image->geometry(), box);
+        QCOMPARE(image->accessibleName(), QStringLiteral("Древнерусская азбука"));
         QRect afterResize;
         testsupport::openedBy([form] { form->ShowModal(); },
                               [&](QWidget*) {

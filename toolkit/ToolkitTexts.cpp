@@ -1,0 +1,27 @@
+#include "toolkit/ToolkitTexts.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTranslator>
+
+#include <memory>
+
+namespace toolkit {
+
+bool useToolkitTexts(const QString& language, const QString& directory)
+{
+    static QPointer<QTranslator> installed;
+    static QString installedLanguage;
+    if (installed && installedLanguage == language)
+        return true;
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_") + language, directory))
+        return false;
+    delete installed;
+    QCoreApplication::installTranslator(translator.get());
+    installed = translator.release();
+    installedLanguage = language;
+    return true;
+}
+
+} // namespace toolkit
