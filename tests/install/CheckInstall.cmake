@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the built program into a fresh prefix and checks what a desktop and
 # a software centre need, with the validators those use.
 # cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -DAPP_ID=<application id> -P CheckInstall.cmake

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package from the build tree and checks what apt and the
 # desktop will rely on: its files, its dependencies, a stripped program, and
 # lintian's verdict.

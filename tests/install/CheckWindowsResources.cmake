@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Compiles the program's Windows resources with the MinGW resource compiler,
 # reads the result back and checks the icon and the version information.
 # cmake -DWINDRES=<windres> -DRC=<starodavki.rc> -DOUTPUT=<.res> -DVERSION=<x.y> -P CheckWindowsResources.cmake
