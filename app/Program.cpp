@@ -135,6 +135,8 @@ void DestroyForms()
 void PrepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("starodavki"));
+    // Wayland compositors and taskbars match the windows to the menu entry by it.
+    QApplication::setDesktopFileName(QStringLiteral(STARODAVKI_APP_ID));
     // The title goes only into our own message boxes: as Qt's display name it
     // would be appended to every window caption.
     toolkit::setApplicationTitle(QStringLiteral("Стародавки"));

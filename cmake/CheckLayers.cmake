@@ -1,7 +1,10 @@
 # cmake -DFILES=a.cpp|b.h -DALLOWED=toolkit|conversion/core -DSTAMP=<file> -P CheckLayers.cmake
 # Fails when a file includes one of our headers from a folder not in ALLOWED.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" files "${FILES}")
 string(REPLACE "|" ";" allowed "${ALLOWED}")
+# A layer that uses none leaves an empty entry, which would let folderless includes through.
+list(REMOVE_ITEM allowed "")
 set(faults "")
 foreach(file ${files})
   file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")

@@ -145,7 +145,7 @@ def save_bmp(img, name):
 POSTER_MARGIN = (248, 246, 240)
 
 
-def draw_poster(width, height):
+def draw_poster(width, height, lettering=True):
     """A man with arms spread before a ruled yellow-green wall, pink frame."""
     sk = Sketch(width, height, POSTER_MARGIN, design=(81, 74))
     d = sk.draw
@@ -168,6 +168,8 @@ def draw_poster(width, height):
 
     draw_poster_man(sk)
 
+    if not lettering:
+        return sk.finish()
     ink = (120, 40, 70)
     sk.text((38, 65.4), "СТАРОДАВКИ · МѢРЫ ДЛИНЫ", 3.2, ink)
     sk.text((72.8, 34), "ПЯДЬ · ЛОКОТЬ · САЖЕНЬ", 3.0, ink, angle=90)
@@ -563,12 +565,32 @@ def ico_bytes(img):
     return header + entry + dib
 
 
+DESKTOP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+POSTER_FRAME = (2, 2, 78.5, 71.5)  # the outer edge of the pink frame, in design pixels
+
+
+def desktop_icon(size):
+    """The program icon's picture for desktops: square, the framed poster
+    across the whole width without its margin, transparent above and below.
+    Drawn large and scaled down, so every size shows the same picture; the
+    lettering only where it is more than a smudge."""
+    scale = 8
+    poster = draw_poster(81 * scale, 74 * scale, lettering=size >= 128)
+    x0, y0, x1, y1 = (edge * scale for edge in POSTER_FRAME)
+    height = round(size * (y1 - y0) / (x1 - x0))
+    picture = poster.resize((size, height), Image.LANCZOS, box=(x0, y0, x1, y1))
+    icon = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    icon.paste(picture, (0, (size - height) // 2))
+    return icon
+
+
 def write_icons():
     with open(os.path.join(HERE, "mainicon.ico"), "wb") as f:
         f.write(ico_bytes(draw_poster(70, 64)))
-    desktop = os.path.join(HERE, "desktop")
-    os.makedirs(desktop, exist_ok=True)
-    draw_poster(64, 64).save(os.path.join(desktop, "starodavki.png"), format="PNG", optimize=False)
+    icons = os.path.join(HERE, "desktop", "icons")
+    os.makedirs(icons, exist_ok=True)
+    for size in DESKTOP_ICON_SIZES:
+        desktop_icon(size).save(os.path.join(icons, f"{size}.png"), format="PNG", optimize=True)
 
 
 

@@ -7,3 +7,5 @@ cmake -S . -B build -DBUILD_TESTING=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
 tests/run-core-aarch64.sh build-aarch64
+tests/run-core-windows.sh build-windows
+tests/run-core-i386.sh build-i386

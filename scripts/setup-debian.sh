@@ -8,7 +8,10 @@ fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-liberation2 fonts-paratyp
 if [ "${1:-}" = test ]; then
   packages="$packages
 googletest libgtest-dev
-g++-aarch64-linux-gnu qemu-user"
+g++-aarch64-linux-gnu qemu-user
+dpkg-dev lintian appstream desktop-file-utils
+g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+clang libc6-dev-i386 lib32stdc++-12-dev"
 fi
 missing=""
 for p in $packages; do

@@ -20,6 +20,9 @@ double readQuantityAsDouble(const std::u16string& text, char16_t separator)
     return toDoubleOrFail(ReadQuantity(text, separator));
 }
 
+// A position already checked with MeasureTable::contains, as an index.
+std::size_t entryAt(int position) { return static_cast<std::size_t>(position); }
+
 } // namespace
 
 void ConvertToBase(ConversionPage& page)
@@ -42,7 +45,7 @@ void ConvertToBase(ConversionPage& page)
         page.advise(measureMissing);
         return;
     }
-    const double product = toDoubleOrFail(table.extendedFactor(position) * Extended::fromDouble(quantity));
+    const double product = toDoubleOrFail(table.extendedFactor(entryAt(position)) * Extended::fromDouble(quantity));
     page.setBaseResult(FormatResult(product, separator) + std::u16string(table.resultSuffix()));
 }
 
@@ -68,7 +71,7 @@ void ConvertBetween(ConversionPage& page)
         return;
     }
     // The ratio of the double factors first, then the quantity, all in extended.
-    const Extended ratio = Extended::fromDouble(table.doubleFactor(source)) / Extended::fromDouble(table.doubleFactor(target));
+    const Extended ratio = Extended::fromDouble(table.doubleFactor(entryAt(source))) / Extended::fromDouble(table.doubleFactor(entryAt(target)));
     const double result = toDoubleOrFail(ratio * Extended::fromDouble(quantity));
     page.setBetweenResult(FormatResult(result, separator));
 }

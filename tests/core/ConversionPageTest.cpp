@@ -40,7 +40,7 @@ struct FakePage : ConversionPage {
     void chooseMeasure(int position)
     {
         measureIndex = position;
-        measure = table().contains(position) ? std::u16string(table().listName(position)) : u"";
+        measure = table().contains(position) ? std::u16string(table().listName(static_cast<std::size_t>(position))) : u"";
     }
 
     char16_t separator;

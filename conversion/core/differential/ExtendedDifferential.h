@@ -112,6 +112,8 @@ public:
 
     std::uint64_t bits() { return random_(); }
     std::uint64_t below(std::uint64_t bound) { return random_() % bound; }
+    // The same as a size, which may be only 32 bits wide; the bounds are small.
+    std::size_t lengthBelow(std::size_t bound) { return static_cast<std::size_t>(below(bound)); }
 
     std::uint64_t significand()
     {
@@ -193,7 +195,7 @@ public:
             d.digits = randomDigits(1 + below(25));
             break;
         case 2:
-            d.digits = std::string(below(40), '0') + randomDigits(1 + below(below(2) ? 60 : 3000));
+            d.digits = std::string(lengthBelow(40), '0') + randomDigits(1 + below(below(2) ? 60 : 3000));
             break;
         case 3:
         case 4:
@@ -254,7 +256,7 @@ private:
             const std::size_t first = d.digits.find_first_not_of('0');
             if (first == std::string::npos)
                 break;
-            const std::size_t keep = std::min(d.digits.size() - first, std::size_t{18 + below(6)});
+            const std::size_t keep = std::min(d.digits.size() - first, 18 + lengthBelow(6));
             d.exponent10 += static_cast<std::int64_t>(d.digits.size() - first - keep);
             d.digits = d.digits.substr(first, keep);
             break;
@@ -282,7 +284,7 @@ private:
         const std::string sum = add(add(add(twice, twice), add(twice, twice)), twice);
         Decimal d{negative, sum, -fraction - 1};
         if (below(3) == 0) {
-            d.digits += std::string(below(3000), '0') + (below(2) ? "1" : "0");
+            d.digits += std::string(lengthBelow(3000), '0') + (below(2) ? "1" : "0");
             d.exponent10 -= static_cast<std::int64_t>(d.digits.size() - sum.size());
         }
         return d;
