@@ -42,7 +42,8 @@ void ConvertToBase(ConversionPage& page)
         page.advise(measureMissing);
         return;
     }
-    const double product = toDoubleOrFail(table.extendedFactor(position) * Extended::fromDouble(quantity));
+    const Extended factor = table.extendedFactor(static_cast<std::size_t>(position));
+    const double product = toDoubleOrFail(factor * Extended::fromDouble(quantity));
     page.setBaseResult(FormatResult(product, separator) + std::u16string(table.resultSuffix()));
 }
 
@@ -68,7 +69,9 @@ void ConvertBetween(ConversionPage& page)
         return;
     }
     // The ratio of the double factors first, then the quantity, all in extended.
-    const Extended ratio = Extended::fromDouble(table.doubleFactor(source)) / Extended::fromDouble(table.doubleFactor(target));
+    const double sourceFactor = table.doubleFactor(static_cast<std::size_t>(source));
+    const double targetFactor = table.doubleFactor(static_cast<std::size_t>(target));
+    const Extended ratio = Extended::fromDouble(sourceFactor) / Extended::fromDouble(targetFactor);
     const double result = toDoubleOrFail(ratio * Extended::fromDouble(quantity));
     page.setBetweenResult(FormatResult(result, separator));
 }
