@@ -7,7 +7,8 @@ packages="g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-e
 if [ "${1:-}" = test ]; then
   packages="$packages
 googletest libgtest-dev
-g++-aarch64-linux-gnu qemu-user"
+g++-aarch64-linux-gnu qemu-user
+clang libclang-rt-14-dev"
 fi
 missing=""
 for p in $packages; do
