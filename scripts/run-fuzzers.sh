@@ -3,7 +3,7 @@
 # seed inputs in fuzz/corpus/<target>/. Inputs up to 64 KiB, so that texts with
 # more significant digits than the reader keeps are reached.
 #   scripts/run-fuzzers.sh [SECONDS_PER_TARGET] [BUILD_DIR]   default: 60, build-fuzz
-# A finding stops the script; its input is saved in the build directory.
+# A finding fails the script, which then shows that target's log; the input is saved in the build directory.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
