@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,14 @@ std::string rowName(const testing::TestParamInfo<Row>& info)
     std::string name = info.param.name;
     std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
+}
+
+// Failures name the row rather than dumping its bytes.
+template <typename Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 // ---- every page ----
