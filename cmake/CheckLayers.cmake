@@ -1,6 +1,6 @@
 # cmake -DFILES=a.cpp|b.h -DALLOWED=toolkit|conversion/core -DSTAMP=<file> -P CheckLayers.cmake
 # Fails when a file includes one of our headers from a folder not in ALLOWED.
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.25) # sets the policies in script mode (list() keeps empty items)
 string(REPLACE "|" ";" files "${FILES}")
 string(REPLACE "|" ";" allowed "${ALLOWED}")
 # A layer that uses none leaves an empty entry, which would let folderless includes through.

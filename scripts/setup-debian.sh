@@ -11,7 +11,7 @@ googletest libgtest-dev
 g++-aarch64-linux-gnu qemu-user
 dpkg-dev lintian appstream desktop-file-utils
 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-clang libc6-dev-i386 lib32stdc++-12-dev"
+clang libclang-rt-14-dev libc6-dev-i386 lib32stdc++-12-dev"
 fi
 missing=""
 for p in $packages; do

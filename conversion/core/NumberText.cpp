@@ -119,17 +119,19 @@ SignificantDigits roundTo15Digits(double magnitude)
     char buffer[40];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
     const std::string_view text(buffer, result.ptr);
-    // text is "d.ddddddddddddddddde±x"
-    std::string digits18 = std::string(1, text[0]) + std::string(text.substr(2, 17));
+    // text is "d.ddddddddddddddddde±x"; the 16th digit decides the rounding.
+    std::string digits(1, text[0]);
+    digits.append(text.substr(2, 14));
+    const char roundingDigit = text[16];
     int exponent = std::atoi(std::string(text.substr(text.find('e') + 1)).c_str()) + 1;
 
-    std::string digits = digits18.substr(0, 15);
-    if (digits18[15] >= '5') {
+    if (roundingDigit >= '5') {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9')
             digits[--i] = '0';
         if (i == 0) {
-            digits = "1";
+            // All nines carry into a new leading 1; the zeros after it go below.
+            digits[0] = '1';
             ++exponent;
         } else {
             ++digits[i - 1];
