@@ -1,6 +1,6 @@
 // Long differential run of Extended against the x87 long double: millions of
 // random cases per operation. Usage: extended_differential [cases] [seed]
-#include "conversion/core/differential/ExtendedDifferential.h"
+#include "conversion/core/testing/ExtendedDifferential.h"
 
 #include <chrono>
 #include <ctime>

@@ -9,6 +9,7 @@
 // one character per byte, with '.' standing for an unusual separator.
 #include "conversion/core/ConversionPage.h"
 #include "conversion/core/NumberText.h"
+#include "conversion/core/testing/RecordingPage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,37 +22,6 @@ using namespace starodavki;
 namespace {
 
 constexpr std::size_t kHeaderSize = 7;
-
-struct FakePage : ConversionPage {
-    FakePage(const MeasureTable& table, char16_t decimalSeparator) : ConversionPage(table), separator(decimalSeparator) {}
-
-    std::u16string quantityText() const override { return quantity; }
-    std::u16string measureText() const override { return measure; }
-    int measurePosition() const override { return measureIndex; }
-    void setBaseResult(const std::u16string& text) override { record(baseResult, text); }
-
-    std::u16string betweenQuantityText() const override { return betweenQuantity; }
-    int sourcePosition() const override { return source; }
-    int targetPosition() const override { return target; }
-    void setBetweenResult(const std::u16string& text) override { record(betweenResult, text); }
-
-    void setQuantityText(const std::u16string& text) override { record(quantity, text); }
-    void setBetweenQuantityText(const std::u16string& text) override { record(betweenQuantity, text); }
-
-    char16_t decimalSeparator() const override { return separator; }
-    void advise(const std::u16string&) override { ++messages; }
-
-    void record(std::u16string& box, const std::u16string& text)
-    {
-        box = text;
-        ++writes;
-    }
-
-    char16_t separator;
-    std::u16string quantity, measure, baseResult, betweenQuantity, betweenResult;
-    int measureIndex = -1, source = -1, target = -1;
-    int messages = 0, writes = 0;
-};
 
 void check(bool holds)
 {
@@ -87,13 +57,13 @@ std::u16string textOf(std::string_view bytes, char16_t separator)
 
 // Runs one press; a failure must leave the page untouched.
 template <typename Operation>
-bool pressWithoutFailure(Operation operation, FakePage& page)
+bool pressWithoutFailure(Operation operation, RecordingPage& page)
 {
     try {
         operation(page);
         return true;
     } catch (const ConversionFailure& failure) {
-        check(!failure.text().empty() && page.writes == 0 && page.messages == 0);
+        check(!failure.text().empty() && page.writes == 0 && page.messages.empty());
         return false;
     }
 }
@@ -109,11 +79,11 @@ void checkReadsBack(std::u16string_view number, char16_t separator)
         check(FormatResult(*reread, separator) == number);
 }
 
-void convertToBase(FakePage page)
+void convertToBase(RecordingPage page)
 {
     if (!pressWithoutFailure(ConvertToBase, page))
         return;
-    check(page.messages + page.writes == 1 && page.betweenResult.empty());
+    check(page.messages.size() + static_cast<std::size_t>(page.writes) == 1 && page.betweenResult.empty());
     if (page.writes == 0)
         return;
     const std::u16string_view suffix = page.table().resultSuffix();
@@ -122,11 +92,11 @@ void convertToBase(FakePage page)
     checkReadsBack(result.substr(0, result.size() - suffix.size()), page.separator);
 }
 
-void convertBetween(FakePage page)
+void convertBetween(RecordingPage page)
 {
     if (!pressWithoutFailure(ConvertBetween, page))
         return;
-    check(page.messages + page.writes == 1 && page.baseResult.empty());
+    check(page.messages.size() + static_cast<std::size_t>(page.writes) == 1 && page.baseResult.empty());
     if (page.writes == 0)
         return;
     checkReadsBack(page.betweenResult, page.separator);
@@ -137,11 +107,11 @@ void convertBetween(FakePage page)
     }
 }
 
-void clear(FakePage page)
+void clear(RecordingPage page)
 {
     ClearPage(page);
     check(page.quantity.empty() && page.baseResult.empty() && page.betweenQuantity.empty() &&
-          page.betweenResult.empty() && page.messages == 0);
+          page.betweenResult.empty() && page.messages.empty());
 }
 
 } // namespace
@@ -153,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view texts(reinterpret_cast<const char*>(data + kHeaderSize), size - kHeaderSize);
     const std::size_t end = texts.find('\0');
 
-    FakePage page(tableOf(data[0]), separatorOf(data));
+    RecordingPage page(tableOf(data[0]), separatorOf(data));
     page.quantity = textOf(texts.substr(0, end), page.separator);
     page.betweenQuantity = end == texts.npos ? std::u16string() : textOf(texts.substr(end + 1), page.separator);
     page.measureIndex = static_cast<std::int8_t>(data[4]);

@@ -1,5 +1,6 @@
 #include "tests/core/CaseText.h"
 #include "conversion/core/ConversionPage.h"
+#include "conversion/core/testing/RecordingPage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,44 +11,12 @@ using namespace starodavki;
 
 namespace {
 
-// A page whose boxes are plain strings; it records messages and every write.
-struct FakePage : ConversionPage {
-    FakePage(const MeasureTable& table, char16_t decimalSeparator) : ConversionPage(table), separator(decimalSeparator) {}
-
-    std::u16string quantityText() const override { return quantity; }
-    std::u16string measureText() const override { return measure; }
-    int measurePosition() const override { return measureIndex; }
-    void setBaseResult(const std::u16string& text) override { record(baseResult, text); }
-
-    std::u16string betweenQuantityText() const override { return betweenQuantity; }
-    int sourcePosition() const override { return source; }
-    int targetPosition() const override { return target; }
-    void setBetweenResult(const std::u16string& text) override { record(betweenResult, text); }
-
-    void setQuantityText(const std::u16string& text) override { record(quantity, text); }
-    void setBetweenQuantityText(const std::u16string& text) override { record(betweenQuantity, text); }
-
-    char16_t decimalSeparator() const override { return separator; }
-    void advise(const std::u16string& message) override { messages.push_back(message); }
-
-    void record(std::u16string& box, const std::u16string& text)
+// The results hold an earlier text, so that a write that must not happen shows.
+struct FakePage : RecordingPage {
+    FakePage(const MeasureTable& table, char16_t decimalSeparator) : RecordingPage(table, decimalSeparator)
     {
-        box = text;
-        ++writes;
+        baseResult = betweenResult = u"прежнiй";
     }
-
-    // Picks the measure as the window would: the list item's text and its position.
-    void chooseMeasure(int position)
-    {
-        measureIndex = position;
-        measure = table().contains(position) ? std::u16string(table().listName(static_cast<std::size_t>(position))) : u"";
-    }
-
-    char16_t separator;
-    std::u16string quantity, measure, baseResult = u"прежнiй", betweenQuantity, betweenResult = u"прежнiй";
-    int measureIndex = -1, source = -1, target = -1;
-    std::vector<std::u16string> messages;
-    int writes = 0;
 };
 
 const std::u16string numberMissing = u"Надо ввести число";

@@ -1,5 +1,5 @@
 #include "conversion/core/Extended.h"
-#include "conversion/core/differential/ExtendedDifferential.h"
+#include "conversion/core/testing/ExtendedDifferential.h"
 
 #include <gtest/gtest.h>
 
