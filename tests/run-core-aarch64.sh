@@ -12,5 +12,5 @@ case $build in
 esac
 cmake -S "$root" -B "$build" -DSTARODAVKI_CORE_ONLY=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j2 --target core_tests pagetexts_tests
+cmake --build "$build" -j2
 ctest --test-dir "$build" --output-on-failure

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the numeric core and its tests for 64-bit Windows with MinGW-w64 and
+# Builds the plain C++ libraries (the core, the page texts) and their tests for 64-bit Windows with MinGW-w64 and
 # runs them under wine, headless, in a wine prefix made for the run and removed after.
 #   tests/run-core-windows.sh [BUILD_DIR]     default: build-windows in the source tree
 # Needs Debian's g++-mingw-w64-x86-64-posix, wine, wine64 and googletest.
@@ -12,7 +12,7 @@ case $build in
 esac
 cmake -S "$root" -B "$build" -DSTARODAVKI_CORE_ONLY=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j2 --target core_tests
+cmake --build "$build" -j2
 
 WINEPREFIX=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
