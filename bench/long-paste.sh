@@ -11,16 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$(dirname "$here")/build/starodavki}
 chars=${2:-1000000}
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; }
-trap cleanup EXIT
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r -t 10 num <&3
-export DISPLAY=:$num QT_QPA_PLATFORM=xcb
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+. "$(dirname "$here")/scripts/private-screen.sh" 1280x1024
 
 window_named() { # waits for a visible window with exactly this title
   local id=""

@@ -22,16 +22,7 @@ cmake --build "$bench_build/minimal" -j2 >/dev/null
 minimal=$bench_build/minimal/minimal
 text=$bench_build/minimal/minimal-text
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; }
-trap cleanup EXIT
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r -t 10 num <&3
-export DISPLAY=:$num QT_QPA_PLATFORM=xcb
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+. "$root/scripts/private-screen.sh" 1280x1024
 
 results=$(mktemp)
 hyperfine --warmup 3 --runs "$runs" --export-json "$results" \

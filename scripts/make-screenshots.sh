@@ -14,15 +14,7 @@ for tool in Xvfb openbox xdotool import; do
 done
 mkdir -p "$output"
 
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null' EXIT
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r -t 10 display <&3
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+. "$root/scripts/private-screen.sh" 1024x768
 
 # The decimal comma of a Russian user (Qt reads the variable; no system locale is needed).
 LC_NUMERIC=ru_RU.UTF-8 "$program" >/dev/null 2>&1 &
