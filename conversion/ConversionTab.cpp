@@ -1,7 +1,7 @@
 #include "conversion/ConversionTab.h"
 
-#include "toolkit/CompletingComboBox.h"
 #include "toolkit/Bevel.h"
+#include "toolkit/CompletingComboBox.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageReport.h"

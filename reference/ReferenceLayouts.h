@@ -1,8 +1,8 @@
 #pragma once
 
+#include "reference/texts/PageTexts.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageBox.h"
-#include "reference/texts/PageTexts.h"
 
 #include <QPalette>
 #include <QRect>

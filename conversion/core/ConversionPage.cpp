@@ -71,7 +71,9 @@ void ConvertBetween(ConversionPage& page)
         return;
     }
     // The ratio of the double factors first, then the quantity, all in extended.
-    const Extended ratio = Extended::fromDouble(table.doubleFactor(entryAt(source))) / Extended::fromDouble(table.doubleFactor(entryAt(target)));
+    const Extended sourceFactor = Extended::fromDouble(table.doubleFactor(entryAt(source)));
+    const Extended targetFactor = Extended::fromDouble(table.doubleFactor(entryAt(target)));
+    const Extended ratio = sourceFactor / targetFactor;
     const double result = toDoubleOrFail(ratio * Extended::fromDouble(quantity));
     page.setBetweenResult(FormatResult(result, separator));
 }

@@ -1,6 +1,6 @@
-#include "tests/core/CaseText.h"
 #include "conversion/core/ConversionPage.h"
 #include "conversion/core/testing/RecordingPage.h"
+#include "tests/core/CaseText.h"
 
 #include <gtest/gtest.h>
 

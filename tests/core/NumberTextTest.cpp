@@ -1,5 +1,5 @@
-#include "tests/core/CaseText.h"
 #include "conversion/core/NumberText.h"
+#include "tests/core/CaseText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/gui/TestSupport.h"
 
-#include "toolkit/MessageReport.h"
 #include "app/Program.h"
+#include "toolkit/MessageReport.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "toolkit/Fonts.h"
-#include "toolkit/PictureButton.h"
-#include "app/Program.h"
-#include "tests/gui/TestSupport.h"
 #include "about/Unit1.h"
 #include "about/Unit6.h"
-#include "toolkit/UrlOpener.h"
 #include "app/MainUnit.h"
+#include "app/Program.h"
+#include "tests/gui/TestSupport.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/PictureButton.h"
+#include "toolkit/UrlOpener.h"
 
 #include <QDesktopServices>
 #include <QLabel>

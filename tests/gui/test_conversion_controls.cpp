@@ -1,9 +1,9 @@
+#include "tests/gui/Typing.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/RadioGroup.h"
-#include "tests/gui/Typing.h"
 
 #include <QClipboard>
 #include <QLineEdit>

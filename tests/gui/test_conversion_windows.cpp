@@ -1,10 +1,10 @@
+#include "conversion/Unit3.h"
+#include "conversion/Unit5.h"
+#include "tests/gui/TestSupport.h"
+#include "tests/gui/Typing.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/RadioGroup.h"
 #include "toolkit/RegionalSettings.h"
-#include "tests/gui/TestSupport.h"
-#include "tests/gui/Typing.h"
-#include "conversion/Unit3.h"
-#include "conversion/Unit5.h"
 
 #include <QComboBox>
 #include <QLabel>

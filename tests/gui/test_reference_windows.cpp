@@ -1,7 +1,7 @@
-#include "toolkit/Form.h"
-#include "toolkit/ImageBox.h"
 #include "reference/texts/PageTexts.h"
 #include "tests/gui/TestSupport.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
+#include "about/Unit1.h"
 #include "app/MainUnit.h"
 #include "app/Program.h"
-#include "tests/gui/TestSupport.h"
-#include "toolkit/RegionalSettings.h"
-#include "toolkit/ToolkitTexts.h"
-#include "about/Unit1.h"
 #include "conversion/Unit3.h"
 #include "reference/Unit13.h"
 #include "reference/Unit2.h"
+#include "tests/gui/TestSupport.h"
+#include "toolkit/RegionalSettings.h"
+#include "toolkit/ToolkitTexts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,6 +38,31 @@ QImage shownArea(QWidget* control)
     QWidget* window = control->window();
     return window->grab().toImage().copy(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
 }
+
+// What a real message box showed, read while it was open.
+struct ShownBox {
+    bool seen = false;
+    QString caption, text, button;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* owner = nullptr;
+    QSize size;
+    int buttons = 0;
+
+    void read(QWidget* window)
+    {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box)
+            return;
+        seen = true;
+        caption = box->windowTitle();
+        icon = box->icon();
+        text = box->text();
+        buttons = int(box->buttons().size());
+        button = box->buttons().value(0) ? box->buttons().front()->text() : QString();
+        owner = box->parentWidget();
+        size = box->frameGeometry().size();
+    }
+};
 
 int darkestLightness(const QImage& image)
 {
@@ -171,32 +196,20 @@ private slots:
     void advisoryBox()
     {
         testsupport::ProgramWindows windows;
-        QMessageBox* seen = nullptr;
-        QString caption, text, button;
-        QMessageBox::Icon icon = QMessageBox::Critical;
-        QWidget* owner = DlinaForm;
-        int buttons = 0;
+        ShownBox box;
+        box.icon = QMessageBox::Critical;
+        box.owner = DlinaForm;
         testsupport::openedBy([] { DlinaForm->ShowModal(); }, [&](QWidget* window) {
             auto* convert = window->findChild<QPushButton*>(QStringLiteral("Button1"));
-            testsupport::openedBy([convert] { convert->click(); }, [&](QWidget* box) {
-                seen = qobject_cast<QMessageBox*>(box);
-                if (!seen)
-                    return;
-                caption = seen->windowTitle();
-                icon = seen->icon();
-                text = seen->text();
-                buttons = int(seen->buttons().size());
-                button = seen->buttons().value(0) ? seen->buttons().front()->text() : QString();
-                owner = seen->parentWidget();
-            });
+            testsupport::openedBy([convert] { convert->click(); }, [&](QWidget* shown) { box.read(shown); });
         });
-        QVERIFY(seen);
-        QCOMPARE(caption, QStringLiteral("Стародавки"));
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QCOMPARE(text, QStringLiteral("Надо ввести число"));
-        QCOMPARE(buttons, 1);
-        QCOMPARE(button, QStringLiteral("OK"));
-        QCOMPARE(owner, nullptr);
+        QVERIFY(box.seen);
+        QCOMPARE(box.caption, QStringLiteral("Стародавки"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.text, QStringLiteral("Надо ввести число"));
+        QCOMPARE(box.buttons, 1);
+        QCOMPARE(box.button, QStringLiteral("OK"));
+        QCOMPARE(box.owner, nullptr);
     }
 
     void errorReportBox_data()
@@ -224,44 +237,28 @@ private slots:
         QFETCH(QString, shownStart);
         QFETCH(QString, shownEnd);
         testsupport::ProgramWindows windows;
-        QMessageBox* seen = nullptr;
-        QString caption, text, button;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QWidget* owner = nullptr;
+        ShownBox box;
         QWidget* activeWindow = nullptr;
-        QSize size;
-        int buttons = 0;
         testsupport::openedBy([] { DlinaForm->ShowModal(); }, [&](QWidget* window) {
             QVERIFY(QTest::qWaitForWindowActive(window));
             activeWindow = QApplication::activeWindow();
             window->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(7);
             window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->insert(quantity);
             auto* convert = window->findChild<QPushButton*>(QStringLiteral("Button1"));
-            testsupport::openedBy([convert] { convert->click(); }, [&](QWidget* box) {
-                seen = qobject_cast<QMessageBox*>(box);
-                if (!seen)
-                    return;
-                caption = seen->windowTitle();
-                icon = seen->icon();
-                text = seen->text();
-                buttons = int(seen->buttons().size());
-                button = seen->buttons().value(0) ? seen->buttons().front()->text() : QString();
-                owner = seen->parentWidget();
-                size = seen->frameGeometry().size();
-            });
+            testsupport::openedBy([convert] { convert->click(); }, [&](QWidget* shown) { box.read(shown); });
         });
-        QVERIFY(seen);
-        QCOMPARE(caption, QStringLiteral("Стародавки"));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QVERIFY2(text.startsWith(shownStart), qPrintable(text.left(200)));
-        QVERIFY2(text.endsWith(shownEnd), qPrintable(text.right(200)));
-        QVERIFY(text.size() < 120);
-        QCOMPARE(buttons, 1);
-        QCOMPARE(button, QStringLiteral("OK"));
-        QCOMPARE(owner, activeWindow);
-        QCOMPARE(owner, static_cast<QWidget*>(DlinaForm));
+        QVERIFY(box.seen);
+        QCOMPARE(box.caption, QStringLiteral("Стародавки"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY2(box.text.startsWith(shownStart), qPrintable(box.text.left(200)));
+        QVERIFY2(box.text.endsWith(shownEnd), qPrintable(box.text.right(200)));
+        QVERIFY(box.text.size() < 120);
+        QCOMPARE(box.buttons, 1);
+        QCOMPARE(box.button, QStringLiteral("OK"));
+        QCOMPARE(box.owner, activeWindow);
+        QCOMPARE(box.owner, static_cast<QWidget*>(DlinaForm));
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        QVERIFY(size.width() <= screen.width() && size.height() <= screen.height());
+        QVERIFY(box.size.width() <= screen.width() && box.size.height() <= screen.height());
     }
 
     void createsEveryWindowHidden()
