@@ -2,7 +2,10 @@
 # manual page, the copyright and the changelog, laid out as Debian wants them),
 # and the Debian package that CPack makes of that install: `cpack -G DEB` in
 # the build tree writes starodavki_<version>_<arch>.deb there.
-if(NOT (UNIX AND NOT APPLE))
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
+  return()
+elseif(NOT (UNIX AND NOT APPLE))
   return()
 endif()
 

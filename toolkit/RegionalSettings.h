@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QLocale>
 #include <QObject>
 
@@ -9,13 +10,15 @@ namespace toolkit {
 
 // The user's decimal separator, read when the program starts and again when
 // the system announces that its regional settings changed.
-class RegionalSettings : public QObject {
+class RegionalSettings : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     using LocaleSource = std::function<QLocale()>;
 
-    // Installs itself as an application-wide event filter to hear of changes.
-    explicit RegionalSettings(LocaleSource source = [] { return QLocale::system(); });
+    // Without a source, the user's own regional settings. Installs itself as
+    // an application-wide event filter to hear of changes.
+    explicit RegionalSettings(LocaleSource source = {});
+    ~RegionalSettings() override;
 
     static RegionalSettings& instance();
     char16_t decimalSeparator() const { return separator_; }
@@ -25,6 +28,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Windows announces a change of the regional settings to every top-level window.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void reread();

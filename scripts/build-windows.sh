@@ -1,0 +1,39 @@
+#!/bin/sh
+# Builds the program for 64-bit Windows on Debian, against a static Qt built from
+# Debian's source (scripts/build-qt-windows.sh, run first when needed), and writes
+#   OUT/starodavki.exe                    the program, one file, stripped
+#   OUT/Starodavki-2.0-win64-setup.exe    its installer
+#   OUT/Starodavki-2.0-win64.zip          the program alone, for those who do not install
+#   scripts/build-windows.sh [OUT]     default: build-windows in the source tree
+# The build tree, tests included, is OUT/program; tests/windows/run.sh runs them under wine.
+# Needs what build-qt-windows.sh needs, and Debian's nsis.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-build-windows}
+case $out in
+  /*) ;;
+  *) out=$root/$out ;;
+esac
+build=$out/program
+
+"$root/scripts/build-qt-windows.sh" "$out"
+
+# Qt's toolchain file finds the Qt prefix, which lies outside MinGW's root, and
+# loads ours for the compilers.
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$out/qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DSTARODAVKI_WARNINGS_AS_ERRORS=ON
+cmake --build "$build" -j"$(nproc)"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+rm -rf "$build/stage"
+cmake --install "$build" --prefix "$build/stage" --strip
+cp "$build/stage/bin/starodavki.exe" "$out/starodavki.exe"
+(cd "$build" && cpack -G NSIS)
+cp "$build/Starodavki-$version-win64-setup.exe" "$out/"
+(cd "$out" && rm -f "Starodavki-$version-win64.zip" &&
+  cmake -E tar cf "Starodavki-$version-win64.zip" --format=zip starodavki.exe)
+
+"$root/tests/windows/check-imports.sh" "$out/starodavki.exe"
+echo "build-windows: $out/starodavki.exe, Starodavki-$version-win64-setup.exe, Starodavki-$version-win64.zip"

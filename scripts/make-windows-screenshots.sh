@@ -1,0 +1,57 @@
+#!/bin/bash
+# Takes a picture of each of the program's fourteen windows as the Windows build
+# shows them under wine to a Russian user, to compare with the layout.
+#   scripts/make-windows-screenshots.sh [OUT]     default: build-windows
+# Reads OUT/starodavki.exe (scripts/build-windows.sh) and writes OUT/screenshots/.
+# Needs what tests/windows/wine-session.sh needs, and imagemagick.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-build-windows}
+case $out in
+  /*) ;;
+  *) out=$root/$out ;;
+esac
+shots=$out/screenshots
+mkdir -p "$shots"
+. "$root/tests/windows/wine-session.sh"
+
+# The client area of a window, as the program drew it.
+shoot() {
+  sleep 0.7
+  import -window "$1" "$shots/$2.png"
+  echo "$shots/$2.png: $(client_size "$1")"
+}
+
+start_program "$out/starodavki.exe"
+main=$(window "Стародавки 2.0")
+shoot "$main" main
+
+# Opens the menu bar's menu number $1 (from 0) and chooses its item number $2 (from 0),
+# which opens the window captioned $3; pictures it as $4 and closes it.
+from_menu() {
+  xdotool windowactivate --sync "$main" mousemove --window "$main" 15 10 click 1
+  sleep 0.3
+  for _ in $(seq "$1"); do xdotool key Right; done
+  for _ in $(seq 0 "$2"); do xdotool key Down; done
+  xdotool key Return
+  local id
+  id=$(window "$3")
+  shoot "$id" "$4"
+  close_window "$id"
+  wait_gone "$3"
+}
+
+from_menu 0 0 "Пядевые меры" length
+from_menu 0 1 "Меры веса" weight
+from_menu 0 2 "Меры объема" volume
+from_menu 0 3 "Меры времени" time
+from_menu 0 4 "Деньги русскiя" money
+from_menu 0 5 "Другiя меры" other
+from_menu 1 0 "Пядевыя меры" span-reference
+from_menu 1 1 "Меры веса" weight-reference
+from_menu 1 2 "Меры объема" volume-reference
+from_menu 1 3 "Меры времени" time-reference
+from_menu 1 5 "Древнерусская азбука" alphabet
+from_menu 2 0 "Письмо разработчику" contact
+from_menu 2 1 "О переводчике" about
+close_program "$main"
