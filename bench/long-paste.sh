@@ -4,27 +4,42 @@
 # presses "Разчетъ" and reports how long the error report takes to appear, and
 # the program's resident memory before the paste, after it, and after
 # "Очистить все" has emptied the box again.
-#   bench/long-paste.sh [PROGRAM] [CHARS]    default: build/starodavki, 1000000
-# Needs Debian's xvfb, openbox, xdotool and xclip.
+#   bench/long-paste.sh [PROGRAM] [CHARS] [LIMIT]    default: build/starodavki, 1000000, 120
+# Gives up, and fails, when a window has not appeared or the program has not come
+# to rest within LIMIT seconds, or when the program has ended.
+# Needs Debian's xvfb, openbox, x11-utils, xdotool and xclip.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$(dirname "$here")/build/starodavki}
 chars=${2:-1000000}
+limit=${3:-120}
 
 . "$(dirname "$here")/scripts/private-screen.sh" 1280x1024
 
+# Fails the script (also from a command substitution, under set -e) once the
+# program has ended or LIMIT seconds have passed since the wait began at $2.
+keep_waiting() {
+  kill -0 "$app" 2>/dev/null || { echo "long-paste: the program ended while waiting for $1" >&2; exit 1; }
+  [ $((SECONDS - $2)) -lt "$limit" ] || { echo "long-paste: gave up after $limit s waiting for $1" >&2; exit 1; }
+}
 window_named() { # waits for a visible window with exactly this title
-  local id=""
-  until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ]; do sleep 0.005; done
+  local id="" began=$SECONDS
+  until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ]; do
+    keep_waiting "the window \"$1\"" "$began"
+    sleep 0.005
+  done
   echo "$id"
 }
 resident() { awk '/VmRSS/ {printf "%.1f MiB", $2 / 1024}' "/proc/$app/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 wait_idle() { # until the program has used no processor time for a tenth of a second
   # (a focused box with a million characters repaints at each blink of its caret)
-  local before after
+  local before after began=$SECONDS
   before=$(cpu_ticks)
-  while sleep 0.1; after=$(cpu_ticks); [ "$after" != "$before" ]; do before=$after; done
+  while sleep 0.1; after=$(cpu_ticks); [ "$after" != "$before" ]; do
+    keep_waiting "the program to come to rest" "$began"
+    before=$after
+  done
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 

@@ -4,20 +4,21 @@
 # conversion done. Run it again whenever the windows change, and commit the result.
 #   scripts/make-screenshots.sh [PROGRAM] [OUTPUT_DIR]
 #   default: build/starodavki, resources/screenshots
-# Needs Debian's xvfb, openbox, xdotool and imagemagick.
+# Needs Debian's xvfb, openbox, x11-utils, xdotool and imagemagick.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/starodavki}
 output=${2:-$root/resources/screenshots}
-for tool in Xvfb openbox xdotool import; do
-  command -v $tool >/dev/null || { echo "$tool is missing (xvfb openbox xdotool imagemagick)" >&2; exit 2; }
+for tool in Xvfb openbox xprop xdotool import; do
+  command -v $tool >/dev/null || { echo "$tool is missing (xvfb openbox x11-utils xdotool imagemagick)" >&2; exit 2; }
 done
 mkdir -p "$output"
 
 . "$root/scripts/private-screen.sh" 1024x768
 
 # The decimal comma of a Russian user (Qt reads the variable; no system locale is needed).
-LC_NUMERIC=ru_RU.UTF-8 "$program" >/dev/null 2>&1 &
+# LC_ALL, since a caller's LC_ALL would win over LC_NUMERIC.
+LC_ALL=ru_RU.UTF-8 "$program" >/dev/null 2>&1 &
 pids+=($!)
 app=$!
 
