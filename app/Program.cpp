@@ -14,9 +14,9 @@
 #include "reference/Unit7.h"
 #include "reference/Unit8.h"
 #include "reference/Unit9.h"
+#include "toolkit/ClassicMetrics.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageReport.h"
-#include "toolkit/Palette.h"
 #include "toolkit/RegionalSettings.h"
 #include "toolkit/ToolkitTexts.h"
 
@@ -141,9 +141,16 @@ void PrepareApplication()
     // would be appended to every window caption.
     toolkit::setApplicationTitle(QStringLiteral("Стародавки"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.ico")));
-    // Every colour of the program is fixed: a dark desktop scheme must not
-    // turn the captions on the white and grey bands light.
-    QApplication::setPalette(toolkit::lightPalette());
+    // Our own style on every platform: one that the user sets for all Qt
+    // programs (QT_STYLE_OVERRIDE, -style) may paint faces in colours of its
+    // own, under our black texts.
+    QApplication::setStyle(toolkit::classicMetricsStyle());
+    // Every colour of the program is fixed, so that a dark desktop scheme cannot
+    // turn the captions on the white and grey bands light: the style gives them.
+    // A palette set on the application instead, here or before, would be copied
+    // into every new window, and each message box would leave its copy's
+    // pictures in the style's cache.
+    QApplication::setPalette(QPalette());
     // Qt's own texts (the edit boxes' menus) in the language of the program's texts.
     toolkit::useToolkitTexts(QStringLiteral("ru"));
     toolkit::RegionalSettings::instance();

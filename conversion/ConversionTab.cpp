@@ -179,10 +179,10 @@ void ConversionTab::run(void (*operation)(ConversionPage&))
     try {
         operation(*this);
     } catch (const ConversionFailure& failure) {
-        toolkit::reportFailure(fromCore(failure.text()), qsizetype(failure.quotedFrom()),
+        toolkit::reportFailure(window(), fromCore(failure.text()), qsizetype(failure.quotedFrom()),
                                qsizetype(failure.quotedLength()));
     } catch (const std::exception& failure) {
-        toolkit::reportFailure(QString::fromUtf8(failure.what()));
+        toolkit::reportFailure(window(), QString::fromUtf8(failure.what()));
     }
 }
 
@@ -203,7 +203,7 @@ void ConversionTab::setBetweenQuantityText(const std::u16string& text)
 
 char16_t ConversionTab::decimalSeparator() const { return toolkit::RegionalSettings::instance().decimalSeparator(); }
 
-void ConversionTab::advise(const std::u16string& message) { toolkit::showAdvisory(fromCore(message)); }
+void ConversionTab::advise(const std::u16string& message) { toolkit::showAdvisory(window(), fromCore(message)); }
 
 QTabWidget* FillWithTabs(QWidget* window, std::initializer_list<ConversionTab*> tabs)
 {

@@ -1,8 +1,11 @@
 #include "toolkit/ClassicMetrics.h"
 
+#include "toolkit/Palette.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace toolkit {
@@ -11,6 +14,23 @@ namespace {
 
 class ClassicMetricsStyle : public QProxyStyle {
 public:
+    // Fusion draws every face, frame and text in the palette's colours; styles
+    // that bring colours of their own would put our black texts on dark faces.
+    ClassicMetricsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QPalette standardPalette() const override { return lightPalette(); }
+
+    // Whatever palette the desktop's theme offers, the colours are ours. The
+    // resolve mask stays as Qt gave it, so that the application's palette stays
+    // Qt's own and every window shares it rather than keeping a copy.
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override
+    {
+        const QPalette::ResolveMask mask = palette.resolveMask();
+        palette = lightPalette();
+        palette.setResolveMask(mask);
+    }
+
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
     {
         QRect rect = QProxyStyle::subElementRect(element, option, widget);

@@ -2,7 +2,6 @@
 
 #include "toolkit/Form.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,18 +90,20 @@ void keepCaptionVisible(QMessageBox& box)
                       grid->columnCount());
 }
 
-void showBox(const Message& message, QMessageBox::Icon icon, QWidget* owner)
+void showBox(const Message& message, QMessageBox::Icon icon)
 {
     if (const MessageObserver& observer = observerStorage()) {
         observer(message);
         return;
     }
-    QMessageBox box(icon, message.caption, shownText(message), QMessageBox::NoButton, owner);
+    QMessageBox box(icon, message.caption, shownText(message), QMessageBox::NoButton, message.owner);
     box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setObjectName(QStringLiteral("MessageBox"));
     keepCaptionVisible(box);
-    if (!owner) {
+    // Qt would place an owned box over its owner; the advisory one stands in
+    // the middle of the screen.
+    if (message.kind == Message::Kind::Advisory || !message.owner) {
         box.adjustSize();
         centreOnDesktop(box);
     }
@@ -114,15 +115,18 @@ void showBox(const Message& message, QMessageBox::Icon icon, QWidget* owner)
 void setApplicationTitle(const QString& title) { titleStorage() = title; }
 QString applicationTitle() { return titleStorage(); }
 
-void showAdvisory(const QString& text)
+void showAdvisory(QWidget* owner, const QString& text)
 {
-    showBox({Message::Kind::Advisory, applicationTitle(), text}, QMessageBox::NoIcon, nullptr);
+    Message message{Message::Kind::Advisory, applicationTitle(), text};
+    message.owner = owner;
+    showBox(message, QMessageBox::NoIcon);
 }
 
-void reportFailure(const QString& failureText, qsizetype quotedFrom, qsizetype quotedLength)
+void reportFailure(QWidget* owner, const QString& failureText, qsizetype quotedFrom, qsizetype quotedLength)
 {
-    showBox({Message::Kind::Error, applicationTitle(), withFullStop(failureText), quotedFrom, quotedLength},
-            QMessageBox::Critical, QApplication::activeWindow());
+    Message message{Message::Kind::Error, applicationTitle(), withFullStop(failureText), quotedFrom, quotedLength};
+    message.owner = owner;
+    showBox(message, QMessageBox::Critical);
 }
 
 QString shownText(const Message& message)
@@ -131,7 +135,8 @@ QString shownText(const Message& message)
     const qsizetype quotedEnd = message.quotedFrom + message.quotedLength;
     if (message.quotedLength <= 0 || message.quotedFrom < 0 || quotedEnd > text.size())
         return message.text;
-    QString shown = text.first(message.quotedFrom).toString();
+    QString shown(1, QChar(u'\u200E'));
+    shown += text.first(message.quotedFrom);
     shown += isolated(withControlPictures(shortenedInTheMiddle(text.sliced(message.quotedFrom, message.quotedLength))));
     shown += text.sliced(quotedEnd);
     return shown;

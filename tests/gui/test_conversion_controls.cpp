@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <cmath>
@@ -328,30 +330,42 @@ void ConversionControlsTest::errorReportShowsTheQuotedTextApart_data()
     const QString open = QStringLiteral("\u2066");
     const QString close = QStringLiteral("\u2069");
     auto quoting = [&](const QString& typed) { return u'\'' + typed + tail; };
+    // A message that quotes the user's typing leads with a left-to-right mark.
+    const QString head = QStringLiteral("\u200E'");
 
     QTest::newRow("nothing quoted") << "Floating point overflow." << 0 << 0 << "Floating point overflow.";
-    QTest::newRow("letters") << quoting("abc") << 1 << 3 << u'\'' + open + "abc" + close + tail;
+    QTest::newRow("letters") << quoting("abc") << 1 << 3 << head + open + "abc" + close + tail;
     QTest::newRow("empty quote") << quoting("") << 1 << 0 << quoting("");
     QTest::newRow("override stays inside")
-        << quoting(QStringLiteral("\u202E123")) << 1 << 4 << u'\'' + open + QStringLiteral("\u202E123") + close + tail;
+        << quoting(QStringLiteral("\u202E123")) << 1 << 4 << head + open + QStringLiteral("\u202E123") + close + tail;
     // The typed end of an isolate must not end ours; one it opens must not take in the rest.
     QTest::newRow("typed isolate end")
-        << quoting(QStringLiteral("\u2069\u202E1")) << 1 << 3 << u'\'' + open + open + QStringLiteral("\u2069\u202E1") + close + tail;
+        << quoting(QStringLiteral("\u2069\u202E1")) << 1 << 3 << head + open + open + QStringLiteral("\u2069\u202E1") + close + tail;
     QTest::newRow("typed isolate left open")
-        << quoting(QStringLiteral("\u2067x")) << 1 << 2 << u'\'' + open + QStringLiteral("\u2067x") + close + close + tail;
+        << quoting(QStringLiteral("\u2067x")) << 1 << 2 << head + open + QStringLiteral("\u2067x") + close + close + tail;
     QTest::newRow("line breaks on one line")
-        << quoting("1\n2\t3") << 1 << 5 << u'\'' + open + QStringLiteral("1\u240A2\u24093") + close + tail;
+        << quoting("1\n2\t3") << 1 << 5 << head + open + QStringLiteral("1\u240A2\u24093") + close + tail;
     const QString hundred = QString(40, u'1') + QString(20, u'2') + QString(40, u'3');
     QTest::newRow("long, shortened in the middle")
-        << quoting(hundred) << 1 << 100 << u'\'' + open + QString(30, u'1') + u'\u2026' + QString(30, u'3') + close + tail;
+        << quoting(hundred) << 1 << 100 << head + open + QString(30, u'1') + u'\u2026' + QString(30, u'3') + close + tail;
     const QString sixtyFour = QString(64, u'4');
-    QTest::newRow("64 characters whole") << quoting(sixtyFour) << 1 << 64 << u'\'' + open + sixtyFour + close + tail;
+    QTest::newRow("64 characters whole") << quoting(sixtyFour) << 1 << 64 << head + open + sixtyFour + close + tail;
     // A character beyond the 16-bit range is kept whole or left out whole.
     const QString pair = QStringLiteral("\U0001D7D9");
     const QString split = QString(29, u'1') + pair + QString(40, u'2') + pair + QString(29, u'3');
     QTest::newRow("surrogate pairs at the cuts")
         << quoting(split) << 1 << int(split.size())
-        << u'\'' + open + QString(29, u'1') + u'\u2026' + QString(29, u'3') + close + tail;
+        << head + open + QString(29, u'1') + u'\u2026' + QString(29, u'3') + close + tail;
+    // Right-to-left typing turns round neither the sentence nor its place in the box.
+    const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
+    const QString arabic = QStringLiteral("\u0633\u0644\u0627\u0645");
+    QTest::newRow("Hebrew") << quoting(hebrew) << 1 << 4 << head + open + hebrew + close + tail;
+    QTest::newRow("Arabic") << quoting(arabic) << 1 << 4 << head + open + arabic + close + tail;
+    QTest::newRow("right-to-left mark, then a digit")
+        << quoting(QStringLiteral("\u200F1")) << 1 << 2 << head + open + QStringLiteral("\u200F1") + close + tail;
+    const QString hundredHebrew = QString(100, u'\u05D0');
+    QTest::newRow("a hundred Hebrew letters")
+        << quoting(hundredHebrew) << 1 << 100 << head + open + hundredHebrew.left(30) + u'\u2026' + hundredHebrew.right(30) + close + tail;
 }
 
 void ConversionControlsTest::errorReportShowsTheQuotedTextApart()
@@ -363,6 +377,10 @@ void ConversionControlsTest::errorReportShowsTheQuotedTextApart()
     const toolkit::Message message{toolkit::Message::Kind::Error, QStringLiteral("Стародавки"), text, quotedFrom,
                                    quotedLength};
     QCOMPARE(toolkit::shownText(message), shown);
+    // A word-wrapped label finds the direction of its paragraph as a text document does.
+    QTextDocument laidOut;
+    laidOut.setPlainText(toolkit::shownText(message));
+    QCOMPARE(laidOut.begin().textDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(ConversionControlsTest)

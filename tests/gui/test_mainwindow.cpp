@@ -202,7 +202,7 @@ private slots:
     void messageBoxesCarryTheTitleWithoutVersion()
     {
         testsupport::MessageRecorder recorder;
-        toolkit::showAdvisory(QStringLiteral("Надо ввести число"));
+        toolkit::showAdvisory(MainForm, QStringLiteral("Надо ввести число"));
         QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(recorder.messages().front().caption, QStringLiteral("Стародавки"));
         // Qt would append a display name to every window caption.

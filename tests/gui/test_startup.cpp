@@ -46,6 +46,7 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* owner = nullptr;
     QSize size;
+    QRect frame;
     int buttons = 0;
 
     void read(QWidget* window)
@@ -61,6 +62,7 @@ struct ShownBox {
         button = box->buttons().value(0) ? box->buttons().front()->text() : QString();
         owner = box->parentWidget();
         size = box->frameGeometry().size();
+        frame = box->frameGeometry();
     }
 };
 
@@ -209,7 +211,41 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Надо ввести число"));
         QCOMPARE(box.buttons, 1);
         QCOMPARE(box.button, QStringLiteral("OK"));
-        QCOMPARE(box.owner, nullptr);
+        QCOMPARE(box.owner, static_cast<QWidget*>(DlinaForm));
+        // Owned, and still in the middle of the desktop rather than over its owner.
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        QVERIFY2((box.frame.center() - desktop.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box at %1,%2").arg(box.frame.x()).arg(box.frame.y())));
+    }
+
+    // Each box belongs to the window whose button was pressed, whichever window
+    // has the keyboard focus, or none.
+    void boxesBelongToTheWindowWhoseButtonWasPressed_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("quantityBox");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("advisory, length window") << "DlinaForm" << "Edit1" << "Button1" << "";
+        QTest::newRow("error report, length window") << "DlinaForm" << "Edit1" << "Button1" << "abc";
+        QTest::newRow("advisory, volume window") << "ObjemForm" << "Edit3" << "Button3" << "";
+        QTest::newRow("error report, volume window") << "ObjemForm" << "Edit3" << "Button3" << "1e309";
+    }
+
+    void boxesBelongToTheWindowWhoseButtonWasPressed()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, quantityBox);
+        QFETCH(QString, button);
+        QFETCH(QString, quantity);
+        testsupport::ProgramWindows windows;
+        testsupport::MessageRecorder messages;
+        QWidget* form = windowNamed(window);
+        QVERIFY(form);
+        form->findChild<QLineEdit*>(quantityBox)->setText(quantity);
+        form->findChild<QPushButton*>(button)->click();
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(messages.messages().front().owner, form);
     }
 
     void errorReportBox_data()
@@ -218,16 +254,16 @@ private slots:
         QTest::addColumn<QString>("shownStart");
         QTest::addColumn<QString>("shownEnd");
         const QString tail = QStringLiteral("' is not a valid floating point value.");
-        QTest::newRow("letters") << "abc" << QString(QStringLiteral("'\u2066abc\u2069") + tail) << tail;
+        QTest::newRow("letters") << "abc" << QString(QStringLiteral("\u200E'\u2066abc\u2069") + tail) << tail;
         // Typed direction marks turn only the quoted text round, not the message.
         QTest::newRow("right-to-left override")
-            << QStringLiteral("\u202E123") << QString(QStringLiteral("'\u2066\u202E123\u2069") + tail) << tail;
+            << QStringLiteral("\u202E123") << QString(QStringLiteral("\u200E'\u2066\u202E123\u2069") + tail) << tail;
         QString pasted;
         for (int k = 0; k < 100'000; ++k)
             pasted += QStringLiteral("12 3\n5678 ");
         const QString start = pasted.left(8).replace(u'\n', u'\u240A');
         const QString end = pasted.right(8).replace(u'\n', u'\u240A');
-        QTest::newRow("a million characters") << pasted << QString(QStringLiteral("'\u2066") + start)
+        QTest::newRow("a million characters") << pasted << QString(QStringLiteral("\u200E'\u2066") + start)
                                               << QString(end + QStringLiteral("\u2069") + tail);
     }
 
