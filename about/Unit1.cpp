@@ -52,6 +52,15 @@ TEmailForm::TEmailForm()
     Button1->setFocus();
 }
 
-void TEmailForm::Button1Click() { toolkit::openUrl(this, mailtoUrl(ContactAddressMailto)); }
+void TEmailForm::Button1Click()
+{
+    // Without a mail program the request would vanish without a trace: give
+    // the address to copy instead.
+    if (!toolkit::openUrl(this, mailtoUrl(ContactAddressMailto)))
+        toolkit::showCopyable(this,
+                              QStringLiteral("Не найдено почтовой программы. Письмо разработчику Вы можете "
+                                             "отправити по адресу:"),
+                              ContactAddressMailto);
+}
 
 } // namespace starodavki

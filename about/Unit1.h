@@ -20,7 +20,8 @@ QString contactInvitation(const QString& shownAddress);
 // Cyrillic letters as they are: only the space is written as %20.
 QString mailtoUrl(const QString& mailtoAddress);
 
-// Names the developer's address and asks the desktop for a new e-mail to it.
+// Names the developer's address and asks the desktop for a new e-mail to it;
+// where nothing can send mail, shows the address to copy.
 class TEmailForm : public toolkit::Form {
     Q_OBJECT
 public:

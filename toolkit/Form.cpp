@@ -1,7 +1,6 @@
 #include "toolkit/Form.h"
 
 #include <QApplication>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -90,7 +89,9 @@ void Form::ShowModal()
         centreOnDesktop(*this);
         shownBefore_ = true;
     } else {
-        move(lastPosition_);
+        // By the client area: the frame is the window manager's, and its size
+        // is unknown while the window is hidden.
+        setGeometry(QRect(lastClientPlace_, size()));
     }
     exec();
 }
@@ -112,10 +113,12 @@ void Form::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void Form::hideEvent(QHideEvent* event)
+void Form::done(int result)
 {
-    lastPosition_ = pos();
-    QDialog::hideEvent(event);
+    // Still on the screen: once hidden, the frame that pos() counts in may
+    // already be gone, or not yet, as the window manager gets to it.
+    lastClientPlace_ = geometry().topLeft();
+    QDialog::done(result);
 }
 
 } // namespace toolkit

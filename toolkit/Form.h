@@ -30,11 +30,12 @@ public:
 protected:
     // Escape closes nothing; Enter and Return press the focused push button only.
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // Every way of closing ends here, before the window leaves the screen.
+    void done(int result) override;
 
 private:
     bool shownBefore_ = false;
-    QPoint lastPosition_;
+    QPoint lastClientPlace_; // the client area's top-left corner on the desktop
 };
 
 // Paints a window's background in one of the system's colours: the window

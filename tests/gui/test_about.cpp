@@ -2,6 +2,7 @@
 #include "about/Unit6.h"
 #include "app/MainUnit.h"
 #include "app/Program.h"
+#include "tests/gui/FakeXdgMime.h"
 #include "tests/gui/TestSupport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureButton.h"
@@ -27,10 +28,14 @@ class UrlRecorder {
 public:
     UrlRecorder()
     {
-        toolkit::setUrlOpener([this](QWidget* owner, const QString& url) { requests.append({owner, url}); });
+        toolkit::setUrlOpener([this](QWidget* owner, const QString& url) {
+            requests.append({owner, url});
+            return answer;
+        });
     }
     ~UrlRecorder() { toolkit::setUrlOpener({}); }
     QList<UrlRequest> requests;
+    bool answer = true; // false: nothing on the desktop can open it
 };
 
 // Stands in for the desktop's mail program behind Qt's URL service.
@@ -89,6 +94,7 @@ private slots:
     // Without a stand-in the request goes to Qt's URL service, percent-encoded there.
     void requestReachesTheDesktopsUrlService()
     {
+        const testsupport::FakeXdgMime desktopWithMail(QByteArray("thunderbird.desktop"));
         MailHandler handler;
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &handler, "open");
         toolkit::openUrl(EmailForm, starodavki::mailtoUrl(QStringLiteral("dev@example.org")));
@@ -133,6 +139,35 @@ private slots:
         for (const UrlRequest& request : recorder.requests)
             QCOMPARE(request.url, QStringLiteral("mailto:" BUILT_ADDRESS_MAILTO "?subject=Добрый%20день!"));
         QVERIFY(messages.messages().isEmpty());
+    }
+
+    // The box names the address the request would have carried, for the user to copy.
+    void withoutMailProgramTheAddressIsOfferedToCopy()
+    {
+        UrlRecorder recorder;
+        recorder.answer = false;
+        QString caption;
+        QWidget* owner = nullptr;
+        QStringList texts;
+        bool contactWindowStillOpen = false;
+        testsupport::openedBy([] { EmailForm->ShowModal(); }, [&](QWidget*) {
+            testsupport::openedBy([] { EmailForm->Button1->click(); }, [&](QWidget* box) {
+                caption = box->windowTitle();
+                owner = box->parentWidget();
+                for (QLabel* label : box->findChildren<QLabel*>()) {
+                    if (!label->text().isEmpty() && label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+                        texts.append(label->text());
+                }
+            });
+            contactWindowStillOpen = EmailForm->isVisible();
+        });
+        QCOMPARE(recorder.requests.size(), 1);
+        QCOMPARE(caption, QStringLiteral("Стародавки"));
+        QCOMPARE(owner, static_cast<QWidget*>(EmailForm));
+        QCOMPARE(texts, (QStringList{QStringLiteral("Не найдено почтовой программы. Письмо разработчику Вы можете "
+                                                    "отправити по адресу:"),
+                                     QStringLiteral(BUILT_ADDRESS_MAILTO)}));
+        QVERIFY(contactWindowStillOpen);
     }
 
     void aboutPictureButtonDoesNothing_data()
