@@ -43,6 +43,9 @@ TEmailForm::TEmailForm()
     Image1 = new toolkit::ImageBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/contact.gif"), this);
     Image1->setGeometry(320, 34, 65, 63);
     Image1->setAccessibleName(QStringLiteral("Портретъ разработчика"));
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Писаный красками портретъ молодого человека съ короткими темными волосами, въ коричневомъ платье, на желтомъ "
+        "фоне"));
 
     Button1 = new QPushButton(QStringLiteral("Написать"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

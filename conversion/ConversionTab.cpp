@@ -4,6 +4,7 @@
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/RadioGroup.h"
@@ -70,40 +71,67 @@ QFont captionFont() { return toolkit::fontFor(faceName, captionFontHeight); }
 
 } // namespace
 
+const std::array<TabStop, 10> firstTabOrder = {
+    TabStop::QuantityBox, TabStop::ConvertButton,      TabStop::MeasureBox,       TabStop::SourceGroup,
+    TabStop::TargetGroup, TabStop::BetweenQuantityBox, TabStop::BetweenResultBox, TabStop::BetweenButton,
+    TabStop::BaseResultBox, TabStop::ClearButton,
+};
+
+ConversionTabNames firstTabNames()
+{
+    return {.upperFrame = QStringLiteral("Bevel1"),
+            .upperHeading = QStringLiteral("Label7"),
+            .measureLabel = QStringLiteral("Label2"),
+            .quantityLabel = QStringLiteral("Label6"),
+            .resultLabel = QStringLiteral("Label9"),
+            .lowerHeading = QStringLiteral("Label10"),
+            .instruction = QStringLiteral("Label8"),
+            .measureBox = QStringLiteral("ComboBox1"),
+            .quantityBox = QStringLiteral("Edit1"),
+            .convertButton = QStringLiteral("Button1"),
+            .baseResultBox = QStringLiteral("Edit5"),
+            .clearButton = QStringLiteral("Button5"),
+            .sourceGroup = QStringLiteral("RadioGroup1"),
+            .targetGroup = QStringLiteral("RadioGroup2"),
+            .betweenQuantityBox = QStringLiteral("Edit3"),
+            .betweenButton = QStringLiteral("Button3"),
+            .betweenResultBox = QStringLiteral("Edit4")};
+}
+
 ConversionTab::ConversionTab(const ConversionTabDescription& description)
     : ConversionPage(description.table), caption_(description.caption)
 {
     setObjectName(description.sheetName);
     // Decoration first, so that it lies beneath the controls; the controls in
     // tab order, which Qt takes from the order of creation.
-    createDecoration(description);
+    const Captions captions = createDecoration(description);
+    const MeasureNames measures{namesOf(description.table, &MeasureTable::listName),
+                                namesOf(description.table, &MeasureTable::radioName)};
     for (TabStop stop : description.tabOrder)
-        createTabStop(stop, description);
+        createTabStop(stop, description, measures);
+    // Screen readers learn which caption labels which box.
+    captions.measure->setBuddy(measureBox_);
+    captions.quantity->setBuddy(quantityBox_);
+    captions.result->setBuddy(baseResultBox_);
 }
 
-void ConversionTab::createDecoration(const ConversionTabDescription& description)
+ConversionTab::Captions ConversionTab::createDecoration(const ConversionTabDescription& description)
 {
     const ConversionTabNames& names = description.names;
     new toolkit::Bevel(names.upperFrame, upperFrameGeometry, this);
     createLabel(names.upperHeading, upperHeadingPosition, description.upperHeading);
-    createLabel(names.measureLabel, measureLabelPosition, measureCaption);
-    createLabel(names.quantityLabel, quantityLabelPosition, quantityCaption);
-    createLabel(names.resultLabel, resultLabelPosition, description.resultHeading);
+    const Captions captions{createLabel(names.measureLabel, measureLabelPosition, measureCaption),
+                            createLabel(names.quantityLabel, quantityLabelPosition, quantityCaption),
+                            createLabel(names.resultLabel, resultLabelPosition, description.resultHeading)};
     createLabel(names.lowerHeading, lowerHeadingPosition, lowerHeadingText);
-
-    auto* instruction = new QLabel(instructionText, this);
-    instruction->setObjectName(names.instruction);
-    instruction->setFont(captionFont());
-    instruction->setWordWrap(true);
-    instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    instruction->setGeometry(instructionGeometry);
+    toolkit::wrappedLabel(names.instruction, instructionText, instructionGeometry, captionFont(), this);
+    return captions;
 }
 
-void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& description)
+void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& description,
+                                  const MeasureNames& measures)
 {
     const ConversionTabNames& names = description.names;
-    const QStringList measureNames = namesOf(description.table, &MeasureTable::listName);
-    const QStringList radioNames = namesOf(description.table, &MeasureTable::radioName);
     switch (stop) {
     case TabStop::QuantityBox:
         quantityBox_ = createEdit(names.quantityBox, quantityBoxGeometry, quantityCaption);
@@ -112,7 +140,7 @@ void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& 
         convertButton_ = createButton(names.convertButton, convertButtonGeometry, QStringLiteral("Разчетъ"));
         break;
     case TabStop::MeasureBox:
-        measureBox_ = new toolkit::CompletingComboBox(names.measureBox, measureNames, this);
+        measureBox_ = new toolkit::CompletingComboBox(names.measureBox, measures.list, this);
         measureBox_->setGeometry(measureBoxGeometry);
         measureBox_->setAccessibleName(measureCaption);
         break;
@@ -123,12 +151,12 @@ void ConversionTab::createTabStop(TabStop stop, const ConversionTabDescription& 
         clearButton_ = createButton(names.clearButton, clearButtonGeometry, QStringLiteral("Очистить все"));
         break;
     case TabStop::SourceGroup:
-        sourceGroup_ = new toolkit::RadioGroup(names.sourceGroup, sourceCaption, radioNames,
+        sourceGroup_ = new toolkit::RadioGroup(names.sourceGroup, sourceCaption, measures.radio,
                                                description.radioColumns, this);
         sourceGroup_->setGeometry(sourceGroupGeometry);
         break;
     case TabStop::TargetGroup:
-        targetGroup_ = new toolkit::RadioGroup(names.targetGroup, targetCaption, radioNames,
+        targetGroup_ = new toolkit::RadioGroup(names.targetGroup, targetCaption, measures.radio,
                                                description.radioColumns, this);
         targetGroup_->setGeometry(description.targetGroupGeometry);
         break;
@@ -165,13 +193,9 @@ QPushButton* ConversionTab::createButton(const QString& name, const QRect& geome
     return button;
 }
 
-void ConversionTab::createLabel(const QString& name, QPoint position, const QString& text)
+QLabel* ConversionTab::createLabel(const QString& name, QPoint position, const QString& text)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setFont(captionFont());
-    label->move(position);
-    label->adjustSize();
+    return toolkit::autoSizeLabel(name, text, position, captionFont(), this);
 }
 
 void ConversionTab::run(void (*operation)(ConversionPage&))

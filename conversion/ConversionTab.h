@@ -4,11 +4,13 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <initializer_list>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -56,6 +58,11 @@ enum class TabStop {
     BetweenResultBox,
 };
 
+// Each window's first conversion tab names its controls alike and orders them
+// alike for the keyboard.
+ConversionTabNames firstTabNames();
+extern const std::array<TabStop, 10> firstTabOrder;
+
 // What differs between the conversion tabs.
 struct ConversionTabDescription {
     QString sheetName;
@@ -99,11 +106,24 @@ public:
     void advise(const std::u16string& message) override;
 
 private:
-    void createDecoration(const ConversionTabDescription& description);
-    void createTabStop(TabStop stop, const ConversionTabDescription& description);
+    // The captions above the boxes of the upper section.
+    struct Captions {
+        QLabel* measure;
+        QLabel* quantity;
+        QLabel* result;
+    };
+
+    // The table's measures as the measure box and the radio groups list them.
+    struct MeasureNames {
+        QStringList list;
+        QStringList radio;
+    };
+
+    Captions createDecoration(const ConversionTabDescription& description);
+    void createTabStop(TabStop stop, const ConversionTabDescription& description, const MeasureNames& measures);
     QLineEdit* createEdit(const QString& name, const QRect& geometry, const QString& accessibleName);
     QPushButton* createButton(const QString& name, const QRect& geometry, const QString& text);
-    void createLabel(const QString& name, QPoint position, const QString& text);
+    QLabel* createLabel(const QString& name, QPoint position, const QString& text);
 
     QString caption_;
     QLineEdit* quantityBox_ = nullptr;

@@ -13,6 +13,9 @@ TBukvitsaForm::TBukvitsaForm()
                                                 QStringLiteral(":/pictures/alphabet.jpg"), QRect(72, 40, 497, 461));
     Label1 = controls.headline;
     Image1 = controls.picture;
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Таблица изъ 49 клетокъ, семь строкъ по семи: въ каждой клетке буква древнерусской азбуки и подъ нею ея "
+        "имя, отъ Азъ до Ижа"));
 }
 
 } // namespace starodavki

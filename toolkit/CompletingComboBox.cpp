@@ -1,14 +1,103 @@
 #include "toolkit/CompletingComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace toolkit {
 
+namespace {
+
+// Qt's line edit joins insertions in a row into one undo step and starts a new
+// step only when the caret moves; a step back over the letter just typed and
+// forward again marks where the typing ended.
+void startUndoStepAfterTyping(QLineEdit& edit)
+{
+    edit.cursorBackward(false);
+    edit.cursorForward(false);
+}
+
+// Screen readers hear the box by its name, the caption tied to it, and its
+// text as its value; Qt's own combo box on Unix takes the text for the name
+// too, so the box would be called after whatever was chosen.
+class AccessibleCompletingComboBox : public QAccessibleWidget {
+public:
+    explicit AccessibleCompletingComboBox(CompletingComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? box()->currentText() : QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        return state;
+    }
+
+    // The list first, then the text field, as in Qt's own combo box.
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1)
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        return child->object() == box()->lineEdit() ? 1 : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QLineEdit* edit = box()->lineEdit();
+        const QRect field(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        return field.contains(x, y) ? child(1) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    CompletingComboBox* box() const { return static_cast<CompletingComboBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(CompletingComboBox::staticMetaObject.className()))
+        return new AccessibleCompletingComboBox(static_cast<CompletingComboBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CompletingComboBox::CompletingComboBox(const QString& objectName, const QStringList& items, QWidget* parent)
     : QComboBox(parent)
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     setObjectName(objectName);
     setEditable(true);
     setCompleter(nullptr);
@@ -48,7 +137,10 @@ bool CompletingComboBox::eventFilter(QObject* watched, QEvent* event)
 void CompletingComboBox::noteKey(const QKeyEvent* event)
 {
     const QString text = event->text();
-    characterTyped_ = !text.isEmpty() && text.front().isPrint();
+    // Ctrl+Z may carry the letter's text; Ctrl with Alt is AltGr on Windows, which types.
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const bool shortcut = (held & (Qt::ControlModifier | Qt::MetaModifier)) && !(held & Qt::AltModifier);
+    characterTyped_ = !shortcut && !text.isEmpty() && text.front().isPrint();
 }
 
 void CompletingComboBox::textEditedByUser(const QString& text)
@@ -71,6 +163,7 @@ void CompletingComboBox::complete(const QString& text, int index)
     if (added.isEmpty())
         return;
     completing_ = true;
+    startUndoStepAfterTyping(*lineEdit());
     lineEdit()->insert(added);
     completing_ = false;
     lineEdit()->setSelection(static_cast<int>(text.size()), static_cast<int>(added.size()));

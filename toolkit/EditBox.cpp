@@ -10,6 +10,21 @@
 
 namespace toolkit {
 
+namespace {
+
+// Qt's own paste takes the selection for Ctrl+Shift+Insert where the system keeps one.
+QClipboard::Mode pastedFrom(const QKeyEvent* event)
+{
+    const bool selection = event->key() == Qt::Key_Insert
+        && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+        && QGuiApplication::clipboard()->supportsSelection();
+    return selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+QString clipboardText(QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode); }
+
+} // namespace
+
 EditBox::EditBox(const QString& objectName, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(objectName);
@@ -17,13 +32,10 @@ EditBox::EditBox(const QString& objectName, QWidget* parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-void EditBox::pasteFrom(QClipboard::Mode mode)
+bool EditBox::pastedWithoutUndo(const QString& pasted)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.size() <= longestUndoablePaste) {
-        insert(pasted);
-        return;
-    }
+    if (pasted.size() <= longestUndoablePaste)
+        return false;
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     QString edited = text();
     edited.replace(from, selectionLength(), pasted);
@@ -31,12 +43,12 @@ void EditBox::pasteFrom(QClipboard::Mode mode)
     setCursorPosition(from + static_cast<int>(pasted.size()));
     setModified(true);
     emit textEdited(edited);
+    return true;
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        pasteFrom(QClipboard::Clipboard);
+    if (event->matches(QKeySequence::Paste) && !isReadOnly() && pastedWithoutUndo(clipboardText(pastedFrom(event)))) {
         event->accept();
         return;
     }
@@ -47,10 +59,12 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection where the system keeps one (X11).
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        const QString pasted = clipboardText(QClipboard::Selection);
         deselect();
-        pasteFrom(QClipboard::Selection);
-        event->accept();
-        return;
+        if (pastedWithoutUndo(pasted)) {
+            event->accept();
+            return;
+        }
     }
     QLineEdit::mouseReleaseEvent(event);
 }
@@ -63,7 +77,10 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event)
         if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste"))
             continue;
         disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        connect(action, &QAction::triggered, this, [this] {
+            if (!pastedWithoutUndo(clipboardText(QClipboard::Clipboard)))
+                paste();
+        });
     }
     menu->popup(event->globalPos());
 }

@@ -8,7 +8,7 @@ namespace toolkit {
 // A single-line edit box that takes text of any length. Qt keeps an undo
 // entry for every character inserted, for as long as the box lives; so a long
 // paste replaces the text in one change that cannot be undone, while a short
-// one is undone as usual.
+// one is Qt's own paste, an undo step of its own.
 class EditBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,7 +23,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void pasteFrom(QClipboard::Mode mode);
+    // Pastes `pasted` when it is too long to keep for undo; returns whether it was.
+    bool pastedWithoutUndo(const QString& pasted);
 };
 
 } // namespace toolkit

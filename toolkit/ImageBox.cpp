@@ -1,12 +1,47 @@
 #include "toolkit/ImageBox.h"
 
+#include <QAccessibleWidget>
+#include <QImageReader>
 #include <QPainter>
 
 namespace toolkit {
 
+namespace {
+
+// A picture box is a picture to a screen reader, which reads its name and
+// description; as a plain widget it would be a filler that readers skip.
+class AccessibleImageBox : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit AccessibleImageBox(ImageBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return box()->shownPictureSize(); }
+    QPoint imagePosition() const override { return box()->mapToGlobal(QPoint(0, 0)); }
+
+private:
+    ImageBox* box() const { return static_cast<ImageBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ImageBox::staticMetaObject.className()))
+        return new AccessibleImageBox(static_cast<ImageBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ImageBox::ImageBox(const QString& objectName, const QString& pictureResource, QWidget* parent)
     : QWidget(parent), pictureResource_(pictureResource)
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     setObjectName(objectName);
 }
 
@@ -17,6 +52,13 @@ const QImage& ImageBox::picture() const
         decoded_ = true;
     }
     return picture_;
+}
+
+QSize ImageBox::shownPictureSize() const
+{
+    // The picture's header tells its size without decoding it.
+    const QSize pictureSize = decoded_ ? picture_.size() : QImageReader(pictureResource_).size();
+    return pictureSize.boundedTo(size());
 }
 
 void ImageBox::paintEvent(QPaintEvent*)

@@ -16,6 +16,8 @@ public:
     ImageBox(const QString& objectName, const QString& pictureResource, QWidget* parent);
 
     const QImage& picture() const;
+    // The part of the picture the box shows.
+    QSize shownPictureSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include <cmath>
 
 // The controls the conversion tabs are made of, on their own.
 class ConversionControlsTest : public QObject {
@@ -27,10 +26,13 @@ private slots:
     void typingCompletesToFirstMatch();
     void editingInsideTheTextKeepsCaretAndUndo_data();
     void editingInsideTheTextKeepsCaretAndUndo();
+    void undoTakesBackTheCompletionFirst_data();
+    void undoTakesBackTheCompletionFirst();
     void pickingFromTheListChooses();
     void enterAddsNoItem();
     void pasteOfAnyLength_data();
     void pasteOfAnyLength();
+    void menuPasteOfAnyLength_data();
     void menuPasteOfAnyLength();
     void errorReportShowsTheQuotedTextApart_data();
     void errorReportShowsTheQuotedTextApart();
@@ -61,12 +63,41 @@ void ConversionControlsTest::radioItemsFillColumnsInTurn_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("columns");
     QTest::addColumn<QSize>("groupSize");
+    QTest::addColumn<QList<int>>("lineHeights"); // of the faces the row is laid out for
+    QTest::addColumn<QList<int>>("lefts"); // of the columns
+    QTest::addColumn<QList<int>>("tops"); // of the rows
+    QTest::addColumn<QSize>("itemSize");
 
-    QTest::newRow("24 in 3, source group") << 24 << 3 << QSize(305, 206);
-    QTest::newRow("24 in 3, target group") << 24 << 3 << QSize(305, 204);
-    QTest::newRow("8 in 2") << 8 << 2 << QSize(305, 204);
-    QTest::newRow("33 in 3") << 33 << 3 << QSize(305, 206);
-    QTest::newRow("7 in 3, uneven last column") << 7 << 3 << QSize(200, 100);
+    // The groups of the length and volume windows at their laid-out sizes, in
+    // Tahoma's 11-pixel face (13 pixels a line) and in its stand-in (12).
+    const QList<int> threeColumns{8, 106, 204};
+    const QList<int> twoColumns{8, 155};
+    QTest::newRow("small spans, source group, Tahoma")
+        << 24 << 3 << QSize(305, 206) << QList<int>{13} << threeColumns
+        << QList<int>{16, 39, 62, 85, 108, 131, 154, 177} << QSize(98, 23);
+    QTest::newRow("small spans, source group, stand-in")
+        << 24 << 3 << QSize(305, 206) << QList<int>{12} << threeColumns
+        << QList<int>{15, 38, 61, 84, 107, 130, 153, 176} << QSize(98, 23);
+    QTest::newRow("small spans, target group, Tahoma")
+        << 24 << 3 << QSize(305, 204) << QList<int>{13} << threeColumns
+        << QList<int>{15, 38, 61, 84, 107, 130, 153, 176} << QSize(98, 23);
+    QTest::newRow("small spans, target group, stand-in")
+        << 24 << 3 << QSize(305, 204) << QList<int>{12} << threeColumns
+        << QList<int>{14, 37, 60, 83, 106, 129, 152, 175} << QSize(98, 23);
+    QTest::newRow("large spans, source group, Tahoma")
+        << 8 << 2 << QSize(305, 206) << QList<int>{13} << twoColumns << QList<int>{14, 61, 108, 155} << QSize(147, 47);
+    QTest::newRow("large spans, source group, stand-in")
+        << 8 << 2 << QSize(305, 206) << QList<int>{12} << twoColumns << QList<int>{13, 60, 107, 154} << QSize(147, 47);
+    QTest::newRow("large spans, target group, Tahoma")
+        << 8 << 2 << QSize(305, 204) << QList<int>{13} << twoColumns << QList<int>{15, 61, 107, 153} << QSize(147, 46);
+    QTest::newRow("large spans, target group, stand-in")
+        << 8 << 2 << QSize(305, 204) << QList<int>{12} << twoColumns << QList<int>{14, 60, 106, 152} << QSize(147, 46);
+    QTest::newRow("volumes, both groups")
+        << 33 << 3 << QSize(305, 206) << QList<int>{12, 13} << threeColumns
+        << QList<int>{14, 31, 48, 65, 82, 99, 116, 133, 150, 167, 184} << QSize(98, 17);
+    QTest::newRow("7 in 3, last column short")
+        << 7 << 3 << QSize(200, 100) << QList<int>{12, 13} << QList<int>{8, 71, 134} << QList<int>{14, 41, 68}
+        << QSize(63, 27);
 }
 
 void ConversionControlsTest::radioItemsFillColumnsInTurn()
@@ -74,6 +105,10 @@ void ConversionControlsTest::radioItemsFillColumnsInTurn()
     QFETCH(int, items);
     QFETCH(int, columns);
     QFETCH(QSize, groupSize);
+    QFETCH(QList<int>, lineHeights);
+    QFETCH(QList<int>, lefts);
+    QFETCH(QList<int>, tops);
+    QFETCH(QSize, itemSize);
 
     QWidget parent;
     parent.setFont(toolkit::fontFor(QStringLiteral("Tahoma"), 11));
@@ -81,22 +116,18 @@ void ConversionControlsTest::radioItemsFillColumnsInTurn()
                               itemTexts(items), columns, &parent);
     group.setGeometry(QRect(QPoint(3, 171), groupSize));
     parent.show(); // a hidden widget hears of its size only when shown
+    const int lineHeight = QFontMetrics(group.font()).height();
+    if (!lineHeights.contains(lineHeight))
+        QSKIP(qPrintable(QStringLiteral("laid out for another face than the one installed (%1 pixels a line)")
+                             .arg(lineHeight)));
 
-    const int f = QFontMetrics(group.font()).height();
-    const int rows = static_cast<int>(std::ceil(double(items) / columns));
-    const int inner = groupSize.height() - f - 5;
-    const int w = (groupSize.width() - 10) / columns;
-    const int h = inner / rows;
+    const int rows = static_cast<int>(tops.size());
     for (int k = 0; k < items; ++k) {
-        const QRect expected(8 + (k / rows) * w, (k % rows) * h + f + 1 + (inner % rows) / 2, w, h);
         QRadioButton* item = group.item(k);
-        QCOMPARE(item->geometry(), expected);
+        QCOMPARE(item->geometry(), QRect(QPoint(lefts.at(k / rows), tops.at(k % rows)), itemSize));
         QCOMPARE(item->text(), QStringLiteral("Мѣра %1").arg(k));
         QCOMPARE(item->objectName(), QStringLiteral("RadioGroup1Item%1").arg(k));
     }
-    // The last item closes the last column, at the bottom when the columns are full.
-    if (items % columns == 0)
-        QCOMPARE(group.item(items - 1)->geometry().top(), (rows - 1) * h + f + 1 + (inner % rows) / 2);
 }
 
 void ConversionControlsTest::radioGroupChoosesNothingAtFirst()
@@ -226,6 +257,41 @@ void ConversionControlsTest::editingInsideTheTextKeepsCaretAndUndo()
     QVERIFY(!combo.lineEdit()->hasSelectedText());
 }
 
+// The completed letters are an undo step of their own: undo takes them back
+// first, then the letter typed, which restores the completion it replaced.
+void ConversionControlsTest::undoTakesBackTheCompletionFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("the completion") << "а" << "Undo" << "а" << "" << -1;
+    QTest::newRow("then the typing") << "а" << "Undo Undo" << "" << "" << -1;
+    QTest::newRow("the last completion") << "арш" << "Undo" << "арш" << "" << -1;
+    QTest::newRow("the last letter, back to its completion") << "арш" << "Undo Undo" << "аршинъ" << "шинъ" << 12;
+    QTest::newRow("the completion before") << "арш" << "Undo Undo Undo" << "ар" << "" << -1;
+    QTest::newRow("redo the completion") << "а" << "Undo Redo" << "аршинъ" << "" << 12;
+}
+
+void ConversionControlsTest::undoTakesBackTheCompletionFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    QFETCH(int, position);
+
+    toolkit::CompletingComboBox combo(QStringLiteral("ComboBox1"), smallSpans(), nullptr);
+    testsupport::typeText(&combo, typed);
+    for (const QString& key : keys.split(u' '))
+        QTest::keySequence(&combo, key == u"Undo" ? QKeySequence::Undo : QKeySequence::Redo);
+    QCOMPARE(combo.currentText(), text);
+    QCOMPARE(combo.lineEdit()->selectedText(), selected);
+    QCOMPARE(combo.itemIndex(), position);
+}
+
 // A pick from the list chooses its item, even the one the list still marks
 // after the text was edited away from it.
 void ConversionControlsTest::pickingFromTheListChooses()
@@ -254,55 +320,73 @@ void ConversionControlsTest::enterAddsNoItem()
     QCOMPARE(combo.currentText(), QStringLiteral("Ушатъ"));
 }
 
-// Nothing is cut; a short paste is undone as usual, a long one is a single change
-// that keeps no undo entries.
+// Nothing is cut; a short paste is an undo step of its own, a long one is a
+// single change that keeps no undo entries. Each box starts from typed text,
+// as the typing leaves undo entries for the paste to join.
 void ConversionControlsTest::pasteOfAnyLength_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("replaced"); // typed characters selected for the paste to replace
     QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("selected"); // the "b" of "abc", or the caret after "a"
     QTest::addColumn<bool>("undoable");
-    QTest::newRow("short") << 5 << false << true;
-    QTest::newRow("short over a selection") << 5 << true << true;
-    QTest::newRow("longest undoable") << int(toolkit::EditBox::longestUndoablePaste) << false << true;
-    QTest::newRow("one more") << int(toolkit::EditBox::longestUndoablePaste) + 1 << false << false;
-    QTest::newRow("long over a selection") << 40'000 << true << false;
-    QTest::newRow("a million") << 1'000'000 << false << false;
+    QTest::newRow("short, right after the typing") << "12" << 2 << 0 << 2 << true;
+    QTest::newRow("short, inside the typing") << "abc" << 1 << 0 << 5 << true;
+    QTest::newRow("short over a selection") << "abc" << 1 << 1 << 5 << true;
+    QTest::newRow("longest undoable") << "abc" << 3 << 0 << int(toolkit::EditBox::longestUndoablePaste) << true;
+    QTest::newRow("one more") << "abc" << 3 << 0 << int(toolkit::EditBox::longestUndoablePaste) + 1 << false;
+    QTest::newRow("long over a selection") << "abc" << 1 << 1 << 40'000 << false;
+    QTest::newRow("a million") << "abc" << 3 << 0 << 1'000'000 << false;
 }
 
 void ConversionControlsTest::pasteOfAnyLength()
 {
+    QFETCH(QString, typed);
+    QFETCH(int, from);
+    QFETCH(int, replaced);
     QFETCH(int, length);
-    QFETCH(bool, selected);
     QFETCH(bool, undoable);
     toolkit::EditBox box(QStringLiteral("Edit1"), nullptr);
-    box.setText(QStringLiteral("abc"));
-    if (selected)
-        box.setSelection(1, 1);
+    testsupport::typeText(&box, typed);
+    if (replaced > 0)
+        box.setSelection(from, replaced);
     else
-        box.setCursorPosition(1);
+        box.setCursorPosition(from);
     const QString pasted(length, u'7');
     QGuiApplication::clipboard()->setText(pasted);
     QSignalSpy edited(&box, &QLineEdit::textEdited);
 
     QTest::keySequence(&box, QKeySequence::Paste);
 
-    const QString expected = u'a' + pasted + (selected ? QStringLiteral("c") : QStringLiteral("bc"));
-    QCOMPARE(box.text(), expected);
-    QCOMPARE(box.cursorPosition(), 1 + length);
+    QCOMPARE(box.text(), typed.left(from) + pasted + typed.mid(from + replaced));
+    QCOMPARE(box.cursorPosition(), from + length);
     QVERIFY(box.isModified());
     QCOMPARE(edited.size(), 1);
     QCOMPARE(box.isUndoAvailable(), undoable);
     if (undoable) {
-        box.undo();
-        QCOMPARE(box.text(), QStringLiteral("abc"));
+        QTest::keySequence(&box, QKeySequence::Undo);
+        QCOMPARE(box.text(), typed);
+        QTest::keySequence(&box, QKeySequence::Undo);
+        QCOMPARE(box.text(), QString());
     }
+}
+
+void ConversionControlsTest::menuPasteOfAnyLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("short") << 2 << true;
+    QTest::newRow("long") << 100'000 << false;
 }
 
 void ConversionControlsTest::menuPasteOfAnyLength()
 {
+    QFETCH(int, length);
+    QFETCH(bool, undoable);
     toolkit::EditBox box(QStringLiteral("Edit1"), nullptr);
     box.show();
-    const QString pasted(100'000, u'7');
+    testsupport::typeText(&box, QStringLiteral("12"));
+    const QString pasted(length, u'7');
     QGuiApplication::clipboard()->setText(pasted);
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&box, &request);
@@ -315,8 +399,12 @@ void ConversionControlsTest::menuPasteOfAnyLength()
     QVERIFY(paste);
     paste->trigger();
     menu->close();
-    QCOMPARE(box.text(), pasted);
-    QVERIFY(!box.isUndoAvailable());
+    QCOMPARE(box.text(), QStringLiteral("12") + pasted);
+    QCOMPARE(box.isUndoAvailable(), undoable);
+    if (undoable) {
+        box.undo();
+        QCOMPARE(box.text(), QStringLiteral("12"));
+    }
 }
 
 void ConversionControlsTest::errorReportShowsTheQuotedTextApart_data()
