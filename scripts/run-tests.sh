@@ -1,11 +1,12 @@
 #!/bin/sh
 # Builds everything, with warnings as errors, and runs every test: the program's
-# tests on this machine, then the core's tests built for aarch64 and run under emulation.
+# tests on this machine, then the plain C++ tests built for aarch64, 64-bit Windows
+# and 32-bit x86 (also with warnings as errors) and run under emulation.
 set -eu
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DBUILD_TESTING=ON -DSTARODAVKI_WARNINGS_AS_ERRORS=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
-tests/run-core-aarch64.sh build-aarch64
-tests/run-core-windows.sh build-windows
-tests/run-core-i386.sh build-i386
+for target in aarch64 windows i386; do
+  tests/run-core.sh $target
+done
