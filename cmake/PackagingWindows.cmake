@@ -18,7 +18,7 @@ set(CPACK_PACKAGE_EXECUTABLES starodavki "Стародавки")
 # into the 32-bit Program Files and registry view.
 set(CPACK_NSIS_DEFINES "Unicode true\nTarget amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME "Стародавки ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "Стародавки")
 set(CPACK_NSIS_DISPLAY_NAME "Стародавки")
 set(CPACK_NSIS_UNINSTALL_NAME "Uninstall")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\starodavki.exe")

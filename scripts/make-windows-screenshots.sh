@@ -29,7 +29,8 @@ shoot "$main" main
 # Opens the menu bar's menu number $1 (from 0) and chooses its item number $2 (from 0),
 # which opens the window captioned $3; pictures it as $4 and closes it.
 from_menu() {
-  xdotool windowactivate --sync "$main" mousemove --window "$main" 15 10 click 1
+  activate "$main"
+  xdotool mousemove --window "$main" 15 10 click 1
   sleep 0.3
   for _ in $(seq "$1"); do xdotool key Right; done
   for _ in $(seq 0 "$2"); do xdotool key Down; done

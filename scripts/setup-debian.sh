@@ -11,13 +11,19 @@ googletest libgtest-dev
 g++-aarch64-linux-gnu qemu-user
 dpkg-dev lintian appstream desktop-file-utils
 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-clang libclang-rt-14-dev libc6-dev-i386 lib32stdc++-12-dev"
+clang libclang-rt-14-dev libc6-dev-i386 lib32stdc++-12-dev
+ninja-build nsis xvfb openbox x11-utils xdotool xclip fonts-wine locales"
 fi
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
+# The Windows program is checked under wine as a Russian user, whose locale wine takes from the system's.
+if [ "${1:-}" = test ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi

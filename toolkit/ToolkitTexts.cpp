@@ -1,12 +1,22 @@
 #include "toolkit/ToolkitTexts.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
 #include <memory>
 
 namespace toolkit {
+
+QString toolkitTextsDirectory()
+{
+#ifdef STARODAVKI_EMBEDDED_TOOLKIT_TEXTS
+    return QStringLiteral(":/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
 
 bool useToolkitTexts(const QString& language, const QString& directory)
 {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks that a Windows program needs nothing beside it: every DLL it imports
-# is one that Windows itself has in System32 (and no Qt, MinGW or C++ runtime).
+# is one that Windows itself has in System32 or one of its API sets (api-ms-win-*, which
+# Windows 10, the oldest Windows that Qt 6 runs on, resolves itself); no Qt, MinGW or C++ runtime.
 #   tests/windows/check-imports.sh PROGRAM.exe
 set -eu
 program=${1:?program}
@@ -11,6 +12,7 @@ imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^[[:space:]]*DLL 
 [ -n "$imports" ] || { echo "check-imports: $program imports nothing; is it a Windows program?" >&2; exit 1; }
 status=0
 for dll in $imports; do
+  case $dll in api-ms-win-*) continue ;; esac
   case " $(echo $system) " in
     *" ${dll%.dll} "*) ;;
     *) echo "check-imports: $program needs $dll, which Windows does not have" >&2; status=1 ;;

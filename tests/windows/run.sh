@@ -23,12 +23,13 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 step() { echo "== $*"; }
 
 step "the build's tests under wine"
-# Qt's offscreen platform reads its fonts from one folder: the faces the tests expect.
+# Qt's offscreen platform reads its fonts from one folder: the faces the tests expect
+# (wine hands QT_ variables to Windows programs only under a WINE prefix).
 mkdir "$scratch/fonts"
 find /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/liberation2 /usr/share/fonts/opentype/inter \
   /usr/share/fonts/truetype/paratype /usr/share/wine/fonts/tahoma.ttf -maxdepth 1 \
   \( -name '*.ttf' -o -name '*.otf' \) -exec ln -s {} "$scratch/fonts/" \; 2>/dev/null || true
-QT_QPA_FONTDIR=$scratch/fonts ctest --test-dir "$build" --output-on-failure --timeout 300
+WINEQT_QPA_FONTDIR=$scratch/fonts ctest --test-dir "$build" --output-on-failure --timeout 300
 
 # --- the real program ---------------------------------------------------------
 # Clicks at a point of a tab page of the length window (pages start 4 right of
@@ -77,10 +78,14 @@ step "the program"
 start_program "$out/starodavki.exe"
 main=$(window "Стародавки 2.0")
 geometry=$(client_size "$main")
-[ "$geometry" = 635x423 ] || fail "the main window is $geometry, not 635x423"
-echo "main window: $geometry"
+# 635 x 423 below the menu bar, which Qt draws inside the window.
+menu_bar=$((${geometry#*x} - 423))
+[ "${geometry%x*}" = 635 ] && [ $menu_bar -ge 16 ] && [ $menu_bar -le 30 ] ||
+  fail "the main window is $geometry, not 635 x 423 below a menu bar"
+echo "main window: $geometry, of which the menu bar $menu_bar"
 # The first picture button has the focus and opens the length window.
-xdotool windowactivate --sync "$main" key space
+activate "$main"
+xdotool key space
 length=$(window "Пядевые меры")
 geometry=$(client_size "$length")
 [ "$geometry" = 636x436 ] || fail "the length window is $geometry, not 636x436"
@@ -89,10 +94,10 @@ convert "2,5" "Аршинъ" "177,8 см."
 
 step "a decimal separator changed and announced"
 wine reg add 'HKCU\Control Panel\International' /v sDecimal /d . /f >/dev/null
-wine "$build/tests/windows/announce_settings.exe"
+wine "$build/announce_settings.exe"
 convert "2.5" "Аршинъ" "177.8 см."
 wine reg add 'HKCU\Control Panel\International' /v sDecimal /d , /f >/dev/null
-wine "$build/tests/windows/announce_settings.exe"
+wine "$build/announce_settings.exe"
 
 close_window "$length"
 wait_gone "Пядевые меры"
@@ -110,8 +115,8 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Starodav
 wine reg export "$uninstall_key" "$scratch/entry.reg" /y >/dev/null 2>&1 || fail "no Apps & Features entry"
 entry=$(iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r')
 for value in '"DisplayName"="Стародавки"' "\"DisplayVersion\"=\"$version\"" '"Publisher"=' \
-             '"DisplayIcon"="C:\\\\Program Files\\\\Стародавки\\\\bin\\\\starodavki.exe"' \
-             '"UninstallString"="\\"C:\\\\Program Files\\\\Стародавки\\\\Uninstall.exe\\""'; do
+             '"DisplayIcon"="C:\\Program Files\\Стародавки\\bin\\starodavki.exe"' \
+             '"UninstallString"="\"C:\\Program Files\\Стародавки\\Uninstall.exe\""'; do
   grep -qF -- "$value" <<<"$entry" || fail "the Apps & Features entry lacks $value:"$'\n'"$entry"
 done
 echo "installed: program, shortcut, Apps & Features entry"

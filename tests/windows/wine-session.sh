@@ -8,7 +8,8 @@ root=${root:?the source tree}
 . "$root/scripts/private-screen.sh" 1024x768
 unset QT_QPA_PLATFORM
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No offer to install Mono or Gecko, and no menu entries on this machine's desktop for what is installed.
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 # A wine that sees another locale than the last rewrites the regional settings:
 # every wine command of the run is Russian.
 export LC_ALL=ru_RU.UTF-8
@@ -55,8 +56,21 @@ wait_gone() {
 # The size of a window's client area, as WIDTHxHEIGHT.
 client_size() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 
+# Brings a window to the front with the keyboard's focus. The window manager may
+# not have an active window to report yet just after start: ask again.
+activate() {
+  for _ in $(seq 20); do
+    xdotool windowactivate --sync "$1" 2>/dev/null && return
+    sleep 0.2
+  done
+  fail "window $1 does not come to the front"
+}
+
 # Closes a window as a user does, by the window manager's close.
-close_window() { xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4; }
+close_window() {
+  activate "$1"
+  xdotool key --clearmodifiers alt+F4
+}
 
 # Closes the main window and expects the program to end with 0.
 close_program() {
