@@ -1,26 +1,196 @@
 cmake_minimum_required(VERSION 3.25)
-# Compiles the program's Windows resources with the MinGW resource compiler,
-# reads the result back and checks the icon and the version information.
-# cmake -DWINDRES=<windres> -DRC=<starodavki.rc> -DOUTPUT=<.res> -DVERSION=<x.y> -P CheckWindowsResources.cmake
+# Compiles the program's Windows resources with the MinGW resource compiler and
+# reads the compiled file itself: the icon group "MAINICON" holds the pictures of
+# the icon file, and the version information carries the project's version, the
+# product name and the program's file type.
+# cmake -DWINDRES=<windres> -DRC=<starodavki.rc> -DICON=<mainicon.ico> -DOUTPUT=<.res> -DVERSION=<x.y> -P CheckWindowsResources.cmake
 execute_process(COMMAND "${WINDRES}" "${RC}" -O res -o "${OUTPUT}"
   RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR errors)
   message(FATAL_ERROR "${WINDRES} ${RC}: ${result}\n${errors}")
 endif()
-execute_process(COMMAND "${WINDRES}" -i "${OUTPUT}" -O rc OUTPUT_VARIABLE resources COMMAND_ERROR_IS_FATAL ANY)
 
-# The product name comes back as UTF-16 escapes: proof that the UTF-8 source was read as such.
-set(name [[L"\x0421\x0442\x0430\x0440\x043e\x0434\x0430\x0432\x043a\x0438"]])
-# One 70 x 64 picture of 24 bits (octal 106 and 100) in the group named MAINICON.
-foreach(expected [["MAINICON" 14 /* RT_GROUP_ICON */]]
-                 [[0, 1, 1,	 /* Has 1 elements.  */]]
-                 [["\106\100\000\000", 1, 24,]]
-                 "VALUE \"ProductName\", ${name}"
-                 "VALUE \"FileDescription\", ${name}"
-                 "VALUE \"ProductVersion\", \"${VERSION}\""
-                 "FILETYPE 0x1\n")
-  string(FIND "${resources}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "The compiled resources lack: ${expected}\n${resources}")
+# The files as hexadecimal text: byte k is characters 2k and 2k+1; res_length counts bytes.
+file(READ "${OUTPUT}" res HEX)
+file(READ "${ICON}" ico HEX)
+string(LENGTH "${res}" res_length)
+math(EXPR res_length "${res_length} / 2")
+
+function(fail what)
+  message(FATAL_ERROR "The compiled resources: ${what}")
+endfunction()
+
+# The little-endian number of `size` bytes at byte `offset` of the hex text.
+function(number hex offset size out)
+  math(EXPR start "2 * (${offset})")
+  set(value 0)
+  foreach(k RANGE 1 ${size})
+    math(EXPR at "${start} + 2 * (${size} - ${k})")
+    string(SUBSTRING "${hex}" ${at} 2 byte)
+    math(EXPR value "${value} * 256 + 0x${byte}")
+  endforeach()
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# A text as the resource file stores it: UTF-16, little-endian (the texts here need no surrogates).
+function(utf16 text out)
+  string(HEX "${text}" utf8)
+  string(LENGTH "${utf8}" length)
+  set(result "")
+  set(at 0)
+  while(at LESS length)
+    string(SUBSTRING "${utf8}" ${at} 2 lead)
+    math(EXPR lead "0x${lead}")
+    if(lead LESS 0x80)
+      set(bytes 1)
+      set(code ${lead})
+    elseif(lead LESS 0xE0)
+      set(bytes 2)
+      math(EXPR code "${lead} & 0x1F")
+    else()
+      set(bytes 3)
+      math(EXPR code "${lead} & 0x0F")
+    endif()
+    foreach(k RANGE 1 ${bytes})
+      if(k GREATER 1)
+        math(EXPR pos "${at} + 2 * (${k} - 1)")
+        string(SUBSTRING "${utf8}" ${pos} 2 next)
+        math(EXPR code "${code} * 64 + (0x${next} & 0x3F)")
+      endif()
+    endforeach()
+    math(EXPR at "${at} + 2 * ${bytes}")
+    math(EXPR low "${code} & 0xFF" OUTPUT_FORMAT HEXADECIMAL)
+    math(EXPR high "${code} >> 8" OUTPUT_FORMAT HEXADECIMAL)
+    foreach(part low high)
+      string(REGEX REPLACE "^0x" "" ${part} "${${part}}")
+      string(LENGTH "${${part}}" digits)
+      if(digits EQUAL 1)
+        set(${part} "0${${part}}")
+      endif()
+    endforeach()
+    string(APPEND result "${low}${high}")
+  endwhile()
+  string(TOLOWER "${result}" result)
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# A resource's type or name: an ordinal (0xFFFF, then the number) or a text ending in a zero.
+function(resource_id offset out next)
+  number("${res}" ${offset} 2 first)
+  if(first EQUAL 0xFFFF)
+    math(EXPR after "${offset} + 2")
+    number("${res}" ${after} 2 id)
+    math(EXPR after "${offset} + 4")
+  else()
+    set(id "")
+    math(EXPR at "2 * ${offset}")
+    string(SUBSTRING "${res}" ${at} 4 unit)
+    while(NOT unit STREQUAL "0000" AND NOT unit STREQUAL "")
+      string(APPEND id ${unit})
+      math(EXPR at "${at} + 4")
+      string(SUBSTRING "${res}" ${at} 4 unit)
+    endwhile()
+    math(EXPR after "${at} / 2 + 2")
+  endif()
+  set(${out} ${id} PARENT_SCOPE)
+  set(${next} ${after} PARENT_SCOPE)
+endfunction()
+
+# Every resource: its type and name, and where its data lie.
+set(resources "")
+set(offset 0)
+while(offset LESS res_length)
+  number("${res}" ${offset} 4 data_size)
+  number("${res}" "${offset} + 4" 4 header_size)
+  math(EXPR at "${offset} + 8")
+  resource_id(${at} type at)
+  resource_id(${at} name at)
+  math(EXPR data "${offset} + ${header_size}")
+  string(APPEND resources "${type}/${name}=${data}+${data_size};")
+  math(EXPR offset "(${data} + ${data_size} + 3) / 4 * 4")
+endwhile()
+
+# The data of the resource of that type and name, in hex.
+function(resource type name out)
+  string(REGEX MATCH "(^|;)${type}/${name}=([0-9]+)\\+([0-9]+);" found "${resources}")
+  if(NOT found)
+    fail("no resource of type ${type} named ${name} (have: ${resources})")
+  endif()
+  math(EXPR start "2 * ${CMAKE_MATCH_2}")
+  math(EXPR length "2 * ${CMAKE_MATCH_3}")
+  string(SUBSTRING "${res}" ${start} ${length} data)
+  set(${out} ${data} PARENT_SCOPE)
+endfunction()
+
+# The icon: the group MAINICON (type 14) lists, for each picture of the icon file,
+# the same width, height, colours, planes, bits and size, and the picture itself
+# (type 3, by the id the group gives) is the icon file's picture byte for byte.
+utf16("MAINICON" icon_name)
+resource(14 ${icon_name} group)
+number("${ico}" 4 2 pictures)
+number("${group}" 4 2 listed)
+if(NOT pictures EQUAL listed)
+  fail("MAINICON lists ${listed} pictures, the icon file has ${pictures}")
+endif()
+math(EXPR last "${pictures} - 1")
+foreach(k RANGE ${last})
+  math(EXPR in_ico "2 * (6 + 16 * ${k})")
+  math(EXPR in_group "2 * (6 + 14 * ${k})")
+  string(SUBSTRING "${ico}" ${in_ico} 24 ico_entry)
+  string(SUBSTRING "${group}" ${in_group} 24 group_entry)
+  if(NOT ico_entry STREQUAL group_entry)
+    fail("MAINICON picture ${k}: ${group_entry}, the icon file's: ${ico_entry}")
+  endif()
+  number("${ico}" "6 + 16 * ${k} + 8" 4 size)
+  number("${ico}" "6 + 16 * ${k} + 12" 4 at)
+  number("${group}" "6 + 14 * ${k} + 12" 2 id)
+  math(EXPR start "2 * ${at}")
+  math(EXPR length "2 * ${size}")
+  string(SUBSTRING "${ico}" ${start} ${length} picture)
+  resource(3 ${id} compiled)
+  if(NOT compiled STREQUAL picture)
+    fail("icon picture ${id} differs from picture ${k} of the icon file")
+  endif()
+endforeach()
+
+# The version information (type 16): the fixed part, found by its signature 0xFEEF04BD...
+resource(16 1 version)
+string(FIND "${version}" "bd04effe" fixed)
+if(fixed EQUAL -1 OR NOT fixed MATCHES "[02468]$")
+  fail("the version information has no fixed part")
+endif()
+math(EXPR fixed "${fixed} / 2")
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" ignored "${VERSION}")
+math(EXPR expected_ms "(${CMAKE_MATCH_1} << 16) | ${CMAKE_MATCH_2}")
+foreach(field "file version, high:8:${expected_ms}" "file version, low:12:0"
+              "product version, high:16:${expected_ms}" "product version, low:20:0"
+              "operating system (VOS_NT_WINDOWS32):32:0x40004" "file type (VFT_APP):36:1")
+  string(REPLACE ":" ";" field "${field}")
+  list(GET field 0 what)
+  list(GET field 1 at)
+  list(GET field 2 expected)
+  number("${version}" "${fixed} + ${at}" 4 value)
+  math(EXPR expected "${expected}")
+  if(NOT value EQUAL expected)
+    fail("${what} is ${value}, not ${expected}")
+  endif()
+endforeach()
+# ...and the texts, in the Russian Unicode block: each name, a zero, up to one unit
+# of padding, its value and a zero. Cyrillic that comes back as UTF-16 shows the
+# UTF-8 source was read as such.
+utf16("041904b0" block)
+string(FIND "${version}" "${block}0000" found)
+if(found EQUAL -1)
+  fail("no Russian Unicode (041904b0) text block")
+endif()
+foreach(entry "ProductName=Стародавки" "FileDescription=Стародавки"
+              "FileVersion=${VERSION}" "ProductVersion=${VERSION}")
+  string(REPLACE "=" ";" entry "${entry}")
+  list(GET entry 0 key)
+  list(GET entry 1 value)
+  utf16("${key}" key16)
+  utf16("${value}" value16)
+  if(NOT version MATCHES "${key16}0000(0000)?${value16}0000")
+    fail("${key} is not \"${value}\"")
   endif()
 endforeach()
