@@ -1,7 +1,10 @@
 #include "toolkit/Label.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -16,6 +19,35 @@ QLabel* newLabel(const QString& objectName, const QString& text, QWidget* parent
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// A fixed-size label laid out past its parent's right edge is cut off there; its
+// words wrap before that edge, so that none runs out of sight. Once the parent
+// is wide enough, they wrap at the label's own width again.
+class WrapWithinParent : public QObject {
+public:
+    explicit WrapWithinParent(QLabel* label) : QObject(label), label_(label)
+    {
+        label->parentWidget()->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        const int hidden = label_->geometry().right() + 1 - label_->parentWidget()->width();
+        label_->setContentsMargins(0, 0, std::clamp(hidden, 0, label_->width()), 0);
+    }
+
+    QLabel* label_;
+};
 
 } // namespace
 
@@ -43,6 +75,8 @@ QLabel* wrappedLabel(const QString& objectName, const QString& text, const QRect
     label->setFont(font);
     label->setWordWrap(true);
     label->setGeometry(geometry);
+    if (parent)
+        new WrapWithinParent(label);
     return label;
 }
 

@@ -143,6 +143,8 @@ private slots:
     void controlsAtTheirPlaces_data();
     void controlsAtTheirPlaces();
     void resizingMovesNoControl();
+    void instructionWrapsWithinThePage_data();
+    void instructionWrapsWithinThePage();
 
 private:
     std::unique_ptr<testsupport::ProgramWindows> windows_;
@@ -644,6 +646,34 @@ void ConversionWindowsTest::resizingMovesNoControl()
     QTRY_COMPARE(p.pageControl()->size(), QSize(300, 200));
     QCOMPARE(p.source->geometry(), sourceGroup);
     QCOMPARE(p.betweenResult->geometry(), QRect(369, 383, 250, 21));
+}
+
+void ConversionWindowsTest::instructionWrapsWithinThePage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("small spans") << "small" << "Label8";
+    QTest::newRow("large spans") << "large" << "Label13";
+    QTest::newRow("volumes") << "volume" << "Label8";
+}
+
+// The instruction is laid out past the page's right edge, where it is cut off:
+// its words wrap before that edge, within the label's height, whatever the face.
+void ConversionWindowsTest::instructionWrapsWithinThePage()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    const Page p = Page::named(page);
+    p.show();
+    auto* label = child<QLabel>(p.sheet, name);
+    QCOMPARE(label->geometry(), QRect(16, 125, 622, 36));
+    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+    QVERIFY2(label->x() + text.right() < p.sheet->width(), qPrintable(QString::number(text.right())));
+    QVERIFY2(text.height() <= label->height(), qPrintable(QString::number(text.height())));
+
+    // Where the page shows the whole label, the words wrap at its own width again.
+    p.window->resize(800, 600);
+    QTRY_COMPARE(label->contentsRect(), label->rect());
 }
 
 QTEST_MAIN(ConversionWindowsTest)
