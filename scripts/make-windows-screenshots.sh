@@ -32,9 +32,11 @@ from_menu() {
   activate "$main"
   xdotool mousemove --window "$main" 15 10 click 1
   sleep 0.3
-  for _ in $(seq "$1"); do xdotool key Right; done
-  for _ in $(seq 0 "$2"); do xdotool key Down; done
-  xdotool key Return
+  # Moving to another menu by the keyboard marks its first item already.
+  local keys=() downs=$(($2 + 1))
+  for _ in $(seq "$1"); do keys+=(Right); downs=$2; done
+  for _ in $(seq "$downs"); do keys+=(Down); done
+  xdotool key --delay 200 "${keys[@]}" Return
   local id
   id=$(window "$3")
   shoot "$id" "$4"
