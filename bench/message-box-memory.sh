@@ -17,13 +17,28 @@ limit=${LIMIT:-20} # seconds to wait for any one window before giving up
 . "$(dirname "$here")/scripts/private-screen.sh" 1280x1024
 
 visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-wait_for() { # until a visible window with exactly this title shows (or goes, with "gone")
-  local deadline=$((SECONDS + limit))
-  while
-    if [ "${2:-}" = gone ]; then [ -n "$(visible_named "$1")" ]; else [ -z "$(visible_named "$1")" ]; fi
-  do
+# Presses KEY until a visible window titled TITLE shows (or, with "gone", has
+# gone): a key pressed while the focus moves between windows can be lost.
+press_until() {
+  local key=$1 title=$2 gone=${3:-} deadline=$((SECONDS + limit)) again
+  while :; do
+    xdotool key "$key"
+    again=$((SECONDS + 2))
+    while [ $SECONDS -lt $again ]; do
+      if [ -n "$gone" ]; then [ -z "$(visible_named "$title")" ] && return; else [ -n "$(visible_named "$title")" ] && return; fi
+      sleep 0.002
+    done
     if [ $SECONDS -ge $deadline ]; then
-      echo "message-box-memory: gave up waiting for \"$1\" ${2:-to show} after ${limit} s" >&2
+      echo "message-box-memory: gave up waiting for \"$title\" ${gone:-to show} after ${limit} s" >&2
+      exit 1
+    fi
+  done
+}
+wait_for() { # until a visible window with exactly this title shows
+  local deadline=$((SECONDS + limit))
+  until [ -n "$(visible_named "$1")" ]; do
+    if [ $SECONDS -ge $deadline ]; then
+      echo "message-box-memory: gave up waiting for \"$1\" after ${limit} s" >&2
       exit 1
     fi
     sleep 0.002
@@ -48,17 +63,14 @@ length=$(visible_named "Пядевые меры")
 wait_idle
 xdotool mousemove --window "$length" 330 78 click 1 # "Разчетъ" takes the focus and shows the first box
 wait_for "Стародавки"
-xdotool key Return
-wait_for "Стародавки" gone
+press_until Return "Стародавки" gone
 wait_idle
 before=$(resident_kib)
 
 start=$SECONDS
 for ((shown = 2; shown <= count; ++shown)); do
-  xdotool key space # "Разчетъ" again, with the quantity still empty
-  wait_for "Стародавки"
-  xdotool key Return # "OK"
-  wait_for "Стародавки" gone
+  press_until space "Стародавки" # "Разчетъ" again, with the quantity still empty
+  press_until Return "Стародавки" gone # "OK"
   if [ $shown -eq 100 ]; then
     wait_idle
     after_hundred=$(resident_kib)
