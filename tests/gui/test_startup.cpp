@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -158,6 +159,7 @@ private slots:
         QFETCH(QString, control);
         const QPalette before = QApplication::palette();
         QApplication::setPalette(darkDesktopPalette());
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
         QImage shown;
         {
             testsupport::ProgramWindows windows;
@@ -169,7 +171,6 @@ private slots:
             shown = shownArea(widget);
             form->hide();
         }
-        QApplication::setPalette(before);
         const QColor fill = commonestColour(shown);
         QVERIFY2(fill.lightness() > 200, qPrintable(QStringLiteral("fill ") + fill.name()));
         const int text = darkestLightness(shown);
@@ -344,6 +345,8 @@ private slots:
         testsupport::ProgramWindows windows;
         QLocale current(QLocale::English);
         auto& settings = toolkit::RegionalSettings::instance();
+        // Back to the system's locale however the test ends, or the next tests read English.
+        const auto restore = qScopeGuard([&settings] { settings.setLocaleSource([] { return QLocale::system(); }); });
         settings.setLocaleSource([&current] { return current; });
         QCOMPARE(settings.decimalSeparator(), u'.');
 
@@ -352,8 +355,6 @@ private slots:
         QEvent announcement(QEvent::LocaleChange);
         QCoreApplication::sendEvent(MainForm, &announcement);
         QCOMPARE(settings.decimalSeparator(), u',');
-
-        settings.setLocaleSource([] { return QLocale::system(); });
     }
 };
 

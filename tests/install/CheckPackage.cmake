@@ -41,10 +41,21 @@ if(sections MATCHES "\\.symtab|\\.debug_")
   message(FATAL_ERROR "The packaged program is not stripped:\n${sections}")
 endif()
 
+# Every tag lintian gives, notes (I:) included, compared with those the README
+# names and explains: a new tag fails, and so does one that is gone.
+set(expected_tags
+  "I: binary-has-unneeded-section" # the .comment section, which CMake's strip keeps
+  "I: hardening-no-bindnow")       # no -z now, which Debian's default build flags do not ask for either
 find_program(lintian lintian REQUIRED)
-execute_process(COMMAND ${lintian} --fail-on error,warning "${package}"
+execute_process(COMMAND ${lintian} --display-info --tag-display-limit 0 --fail-on error,warning "${package}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "lintian: ${result}\n${output}")
-endif()
 message(STATUS "lintian:\n${output}")
+string(REGEX MATCHALL "(^|\n)[EWIPXO]: [^:\n]+: [^ \n]+" tags "${output}")
+list(TRANSFORM tags REPLACE "^\n?([A-Z]): [^:]+: (.*)$" "\\1: \\2")
+list(REMOVE_DUPLICATES tags)
+list(SORT tags)
+if(NOT result EQUAL 0 OR NOT tags STREQUAL expected_tags)
+  list(JOIN tags ", " shown)
+  list(JOIN expected_tags ", " wanted)
+  message(FATAL_ERROR "lintian (${result}) gave the tags: ${shown}\nexpected: ${wanted}\n${output}")
+endif()
