@@ -13,6 +13,8 @@ for tool in Xvfb openbox xprop xdotool import; do
   command -v $tool >/dev/null || { echo "$tool is missing (xvfb openbox x11-utils xdotool imagemagick)" >&2; exit 2; }
 done
 mkdir -p "$output"
+# xdotool types the Cyrillic of the measure only in a UTF-8 locale, whatever the caller's.
+export LC_ALL=C.UTF-8
 
 . "$root/scripts/private-screen.sh" 1024x768
 
