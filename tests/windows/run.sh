@@ -83,12 +83,16 @@ menu_bar=$((${geometry#*x} - 423))
 [ "${geometry%x*}" = 635 ] && [ $menu_bar -ge 16 ] && [ $menu_bar -le 30 ] ||
   fail "the main window is $geometry, not 635 x 423 below a menu bar"
 echo "main window: $geometry, of which the menu bar $menu_bar"
-# The first picture button has the focus and opens the length window.
+# The first picture button opens the length window (the button at 84, 22 of the
+# band at 2, 0 under the menu bar, 76 x 60).
 activate "$main"
-xdotool key space
+xdotool mousemove --window "$main" $((2 + 84 + 38)) $((menu_bar + 22 + 30)) click 1
 length=$(window "Пядевые меры")
 geometry=$(client_size "$length")
 [ "$geometry" = 636x436 ] || fail "the length window is $geometry, not 636x436"
+# Owned by the main window, which alone has a task-bar entry (wine tells X so).
+owner=$(xprop -id "$length" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
+[ -n "$owner" ] && [ $((owner)) -eq "$main" ] || fail "the length window is not owned by the main window"
 sleep 0.5
 convert "2,5" "Аршинъ" "177,8 см."
 
@@ -126,12 +130,10 @@ main=$(window "Стародавки 2.0")
 close_program "$main"
 echo "the installed program starts and ends with 0"
 
-# The uninstaller copies itself away and returns at once; it is done when our folder is gone.
+# The uninstaller copies itself away and returns at once; it is done when every
+# program of the prefix has ended.
 wine "$installed/Uninstall.exe" /S
-for _ in $(seq 300); do
-  [ -e "$installed" ] || break
-  sleep 0.2
-done
+timeout 120 wineserver -w || fail "the uninstaller did not end within 2 minutes"
 [ ! -e "$installed" ] || fail "left after uninstalling: $(find "$installed")"
 left=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Стародавки*')
 [ -z "$left" ] || fail "left after uninstalling: $left"
