@@ -15,7 +15,7 @@ cycles=${2:-200}
 . "$(dirname "$here")/scripts/private-screen.sh" 1280x1024
 
 visible_window() { # the id of the visible window with exactly this title, if any
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+  timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
 window_named() { # waits up to ten seconds for it
   local id
@@ -29,7 +29,7 @@ window_named() { # waits up to ten seconds for it
 gone() { # waits until no visible window has this title
   while [ -n "$(visible_window "$1")" ]; do sleep 0.005; done
 }
-place() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^[XY]=/ {printf "%s ", $2}'; }
+place() { timeout 5 xdotool getwindowgeometry --shell "$1" | awk -F= '/^[XY]=/ {printf "%s ", $2}'; }
 
 "$program" >/dev/null 2>&1 &
 app=$!
@@ -38,6 +38,7 @@ window_named "Стародавки 2.0" >/dev/null
 xdotool key Tab Tab Tab # from the first picture button to the fourth, the volume window's
 
 moved=0
+unread=0
 previous=""
 first=""
 for cycle in $(seq "$cycles"); do
@@ -45,10 +46,14 @@ for cycle in $(seq "$cycles"); do
   volume=$(window_named "Меры объема")
   sleep 0.05 # the window manager's own placement settles first
   now=$(place "$volume")
-  [ -z "$first" ] && first=$now
-  if [ -n "$previous" ] && [ "$now" != "$previous" ]; then moved=$((moved + 1)); fi
-  previous=$now
+  if [ -z "$now" ]; then
+    unread=$((unread + 1)) # xdotool gave no answer in time
+  else
+    [ -z "$first" ] && first=$now
+    if [ -n "$previous" ] && [ "$now" != "$previous" ]; then moved=$((moved + 1)); fi
+    previous=$now
+  fi
   xdotool key alt+F4
   gone "Меры объема"
 done
-echo "reopenings: $((cycles - 1)), moved: $moved, first place: $first, last place: $previous"
+echo "reopenings: $((cycles - 1)), moved: $moved, places not read: $unread, first place: $first, last place: $previous"
