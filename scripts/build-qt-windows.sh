@@ -2,23 +2,22 @@
 # Builds Qt for 64-bit Windows (static, only what the program and its tests use)
 # from Debian's own qt6-base source, of exactly the version of the installed host
 # Qt, whose moc, rcc and uic the cross build runs.
-#   scripts/build-qt-windows.sh [OUT]     default: build-windows in the source tree
-# Installs into OUT/qt; the source and build trees are OUT/qt-source and OUT/qt-build.
-# Does nothing when OUT/qt is complete for the same version, options and patches.
-# Needs Debian's qt6-base-dev, g++-mingw-w64-x86-64-posix, ninja-build and dpkg-dev,
-# and the package archive (deb-src) over the network, the first time only.
-# STARODAVKI_DEBIAN_MIRROR overrides the archive (for instance a snapshot.debian.org URL).
+#   scripts/build-qt-windows.sh                 build when needed, then print the Qt prefix
+#   scripts/build-qt-windows.sh --print-prefix  only print where that Qt is (or would be)
+# The Qt lives in a cache outside the source tree, $XDG_CACHE_HOME/starodavki/qt-windows/KEY
+# (~/.cache when XDG_CACHE_HOME is unset), where KEY is a digest of everything that decides
+# its contents: the Qt version, the options, the patches, this script, the toolchain file and
+# the compiler's version. Delete that folder to build afresh.
+# Needs Debian's qt6-base-dev, g++-mingw-w64-x86-64-posix, ninja-build and dpkg-dev, and the
+# first time only, the package archive that the system's apt sources name.
+# STARODAVKI_DEBIAN_MIRROR overrides the archive with one of your choosing (for instance a
+# snapshot archive that keeps every version).
+# Build output goes to the standard error; the standard output holds only the prefix.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-build-windows}
-case $out in
-  /*) ;;
-  *) out=$root/$out ;;
-esac
-prefix=$out/qt
-source_dir=$out/qt-source
-build_dir=$out/qt-build
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
 patches=$root/scripts/qt-windows-patches
+compiler=x86_64-w64-mingw32-g++-posix
 
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null) || {
   echo "build-qt-windows: Debian's qt6-base-dev is not installed; its version decides the source to build" >&2
@@ -27,64 +26,150 @@ version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null) || {
 upstream=${version%%[+-]*}
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
-# Only the modules the program and its tests link; tablet events off because Debian's
-# repack drops the wintab headers they include. Direct2D stays on: without it 6.4's
-# DirectWrite font database is left out and the Windows plugin does not link.
-options="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+# Only the modules and features the program and its tests use, and its pictures' formats
+# (BMP, GIF, JPEG, ICO, PNG for the style's own images). Sizes are optimised and every
+# function and datum has its own section, so that the program's link drops what it never
+# calls. Relocatable, so that the install folder is not written into the libraries.
+# Tablet events off because Debian's repack drops the wintab headers they include.
+# Direct2D stays on: without it 6.4's DirectWrite font database is left out and the
+# Windows plugin does not link.
+options="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
+-DFEATURE_relocatable=ON
 -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
 -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
 -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no
--DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_testlib=ON"
-stamp_text=$(printf '%s\n%s\n' "$version" "$options"; cat "$patches"/*.patch 2>/dev/null || true)
+-DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_testlib=ON
+-DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+-DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_systemtrayicon=OFF
+-DFEATURE_sessionmanager=OFF -DFEATURE_mimetype=OFF -DFEATURE_sharedmemory=OFF
+-DFEATURE_systemsemaphore=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF
+-DFEATURE_islamiccivilcalendar=OFF -DFEATURE_style_windows=OFF -DFEATURE_style_windowsvista=OFF
+-DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+-DFEATURE_filedialog=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+-DFEATURE_toolbox=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_splashscreen=OFF
+-DFEATURE_commandlinkbutton=OFF -DFEATURE_columnview=OFF -DFEATURE_keysequenceedit=OFF
+-DFEATURE_undoview=OFF -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF
+-DFEATURE_inputdialog=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_graphicsview=OFF
+-DFEATURE_textbrowser=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_datawidgetmapper=OFF
+-DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_fontcombobox=OFF"
+key=$( {
+  printf '%s\n%s\n' "$version" "$options"
+  cat "$0" "$toolchain"
+  cat "$patches"/*.patch 2>/dev/null || true
+  "$compiler" --version
+} | sha256sum | cut -c1-16)
+cache=${XDG_CACHE_HOME:-${HOME:?}/.cache}/starodavki/qt-windows/$key
+prefix=$cache/qt
 stamp=$prefix/starodavki-qt.stamp
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
-  echo "build-qt-windows: Qt $version for Windows is already in $prefix"
+
+if [ "${1:-}" = --print-prefix ]; then
+  echo "$prefix"
+  exit 0
+fi
+if [ -f "$stamp" ]; then
+  echo "build-qt-windows: Qt $version for Windows is already in $prefix" >&2
+  echo "$prefix"
   exit 0
 fi
 
-# The source, fetched through a private apt configuration: the system's sources stay as they are.
+work=$cache/work
+source_dir=$work/source
+build_dir=$work/build
+apt_dir=$work/apt
+# Whatever happens, no half-made apt folder or build tree is left behind.
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM
+
+# deb-src lines for the Debian suites the system's apt sources name, in both formats:
+# one-line (sources.list, *.list) and deb822 (*.sources). Other archives are left out.
+system_source_lines() {
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?}")
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -n 's/^[[:space:]]*deb\(-src\)\{0,1\}[[:space:]]\{1,\}/deb-src /p' "$file"
+  done
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk '
+      function flush(  i, u, s, nu, ns, opt) {
+        if (types ~ /(^| )deb( |$)|deb-src/ && enabled != "no") {
+          nu = split(uris, u, " "); ns = split(suites, s, " ")
+          opt = signed != "" ? "[signed-by=" signed "] " : ""
+          for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++)
+            print "deb-src " opt u[i] " " s[j] " " components
+        }
+        types = uris = suites = components = signed = enabled = ""
+      }
+      /^[[:space:]]*#/ { next }
+      /^[[:space:]]*$/ { flush(); next }
+      { field = tolower($1); sub(/:$/, "", field); $1 = ""; sub(/^ +/, "") }
+      field == "types" { types = $0 } field == "uris" { uris = $0 } field == "suites" { suites = $0 }
+      field == "components" { components = $0 } field == "signed-by" { signed = $0 }
+      field == "enabled" { enabled = tolower($0) }
+      END { flush() }' "$file"
+  done | awk -v codename="$codename" '{
+      line = $0; sub(/\[[^]]*\] /, "", line); split(line, w, " ")
+      if (w[3] == codename || index(w[3], codename "-") == 1) print $0 }' | sort -u
+}
+
+mirror_source_lines() {
+  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?}")
+  echo "deb-src [signed-by=$keyring] $STARODAVKI_DEBIAN_MIRROR $codename main"
+  echo "deb-src [signed-by=$keyring] $STARODAVKI_DEBIAN_MIRROR $codename-updates main"
+}
+
+# The source, fetched through a private apt configuration: the system's own stays as it is.
 # apt checks the files against the archive's signed index, dpkg-source against the .dsc.
 fetch_source() {
-  mirror=${STARODAVKI_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-  apt_dir=$out/qt-apt
-  rm -rf "$apt_dir" "$source_dir"
+  rm -rf "$work"
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$source_dir"
-  {
-    echo "deb-src [signed-by=$keyring] $mirror bookworm main"
-    echo "deb-src [signed-by=$keyring] $mirror bookworm-updates main"
-    echo "deb-src [signed-by=$keyring] ${mirror%/debian}/debian-security bookworm-security main"
-  } > "$apt_dir/sources.list"
+  if [ -n "${STARODAVKI_DEBIAN_MIRROR:-}" ]; then
+    mirror_source_lines > "$apt_dir/sources.list"
+  else
+    system_source_lines > "$apt_dir/sources.list"
+  fi
+  if [ ! -s "$apt_dir/sources.list" ]; then
+    echo "build-qt-windows: the system's apt sources (/etc/apt/sources.list, /etc/apt/sources.list.d)" >&2
+    echo "  name no Debian archive for this release; set STARODAVKI_DEBIAN_MIRROR to one" >&2
+    exit 1
+  fi
   set -- -o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null \
     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" \
     -o Dir::State::Status=/var/lib/dpkg/status -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)"
-  apt-get "$@" -qq update
-  if ! (cd "$source_dir" && apt-get "$@" -qq source --download-only "qt6-base=$version"); then
+  apt-get "$@" -qq update >&2
+  if ! (cd "$source_dir" && apt-get "$@" -qq source --download-only "qt6-base=$version" >&2); then
     echo "build-qt-windows: the archive does not offer qt6-base $version, the installed host Qt's version;" >&2
-    echo "  set STARODAVKI_DEBIAN_MIRROR to an archive that has it (snapshot.debian.org keeps every version)" >&2
+    echo "  set STARODAVKI_DEBIAN_MIRROR to an archive that has it (a snapshot archive keeps every version)" >&2
     exit 1
   fi
-  (cd "$source_dir" && dpkg-source -x qt6-base_"${version#*:}".dsc qtbase)
-  rm -rf "$apt_dir"
+  (cd "$source_dir" && dpkg-source -x qt6-base_"${version#*:}".dsc qtbase >&2)
 }
 
 apply_patches() {
   for patch in "$patches"/*.patch; do
     [ -e "$patch" ] || continue
-    echo "build-qt-windows: applying $(basename "$patch")"
-    patch -d "$source_dir/qtbase" -p1 --forward --batch < "$patch"
+    echo "build-qt-windows: applying $(basename "$patch")" >&2
+    patch -d "$source_dir/qtbase" -p1 --forward --batch < "$patch" >&2
   done
 }
 
 fetch_source
 apply_patches
-rm -rf "$build_dir" "$prefix"
+rm -rf "$prefix"
+# The same Qt, wherever it is built: folders mapped to fixed names, resource times from the
+# source package's own date.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/qtbase/debian/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
+flags="-ffunction-sections -fdata-sections -ffile-prefix-map=$source_dir/qtbase=/qtbase -ffile-prefix-map=$build_dir=/qt-build"
 # shellcheck disable=SC2086 # the options are words
 cmake -S "$source_dir/qtbase" -B "$build_dir" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" $options
-cmake --build "$build_dir" -j"$(nproc)"
-cmake --install "$build_dir"
-printf '%s\n' "$stamp_text" > "$stamp"
-echo "build-qt-windows: Qt $upstream for Windows installed in $prefix"
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" $options >&2
+cmake --build "$build_dir" -j"$(nproc)" >&2
+cmake --install "$build_dir" >&2
+printf '%s\n%s\n' "$version" "$options" > "$stamp"
+echo "build-qt-windows: Qt $upstream for Windows installed in $prefix" >&2
+echo "$prefix"

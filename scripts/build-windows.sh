@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the program for 64-bit Windows on Debian, against a static Qt built from
-# Debian's source (scripts/build-qt-windows.sh, run first when needed), and writes
+# Debian's source and kept in a cache outside the tree (scripts/build-qt-windows.sh,
+# run first when needed), and writes
 #   OUT/starodavki.exe                    the program, one file, stripped
 #   OUT/Starodavki-2.0-win64-setup.exe    its installer
 #   OUT/Starodavki-2.0-win64.zip          the program alone, for those who do not install
@@ -16,12 +17,12 @@ case $out in
 esac
 build=$out/program
 
-"$root/scripts/build-qt-windows.sh" "$out"
+qt=$("$root/scripts/build-qt-windows.sh")
 
 # Qt's toolchain file finds the Qt prefix, which lies outside MinGW's root, and
 # loads ours for the compilers.
 cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$out/qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DSTARODAVKI_WARNINGS_AS_ERRORS=ON
 cmake --build "$build" -j"$(nproc)"

@@ -12,7 +12,8 @@ g++-aarch64-linux-gnu qemu-user
 dpkg-dev lintian appstream desktop-file-utils
 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 clang libclang-rt-14-dev libc6-dev-i386 lib32stdc++-12-dev
-ninja-build nsis xvfb openbox x11-utils xdotool xclip fonts-wine locales"
+ninja-build nsis xvfb openbox x11-utils xdotool xclip fonts-wine locales
+ccache diffoscope-minimal"
 fi
 missing=""
 for p in $packages; do
@@ -24,6 +25,12 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 fi
 # The Windows program is checked under wine as a Russian user, whose locale wine takes from the system's.
+# Enabled in locale.gen, so that a later locale-gen keeps it.
 if [ "${1:-}" = test ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-  $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+  if grep -q '^# *ru_RU.UTF-8 UTF-8' /etc/locale.gen; then
+    $sudo sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  elif ! grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen; then
+    echo 'ru_RU.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  $sudo locale-gen
 fi
