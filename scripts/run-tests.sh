@@ -2,11 +2,12 @@
 # Builds everything, with warnings as errors, and runs every test: the program's
 # tests on this machine, then the plain C++ tests built for aarch64, 64-bit Windows
 # and 32-bit x86 (also with warnings as errors) and run under emulation.
+# STARODAVKI_CROSS_TARGETS chooses those targets (default: aarch64 windows i386).
 set -eu
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DBUILD_TESTING=ON -DSTARODAVKI_WARNINGS_AS_ERRORS=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
-for target in aarch64 windows i386; do
+for target in ${STARODAVKI_CROSS_TARGETS-aarch64 windows i386}; do
   tests/run-core.sh $target
 done

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Checks that a release can be rebuilt bit for bit: builds the release of the checked-out
+# commit (scripts/release.sh) a second time, from a fresh clone in another folder, later,
+# under another time zone, locale and umask, and compares the two file by file. On any
+# difference it prints diffoscope's report of that file and fails.
+#   scripts/check-reproducible.sh [FIRST]      FIRST: the dist folder of a release of this
+#                                              commit already made (CI passes its own);
+#                                              without it, the first build is made here too
+#   scripts/check-reproducible.sh --compare A B   only compare two dist folders
+# Needs what scripts/release.sh needs, and Debian's diffoscope-minimal.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# Prints what differs between two dist folders; fails if anything does.
+compare() {
+  status=0
+  names=$( { ls -A "$1"; ls -A "$2"; } | LC_ALL=C sort -u)
+  for name in $names; do
+    if [ ! -f "$1/$name" ] || [ ! -f "$2/$name" ]; then
+      echo "check-reproducible: $name is in only one of the two builds" >&2
+      status=1
+    elif cmp -s "$1/$name" "$2/$name"; then
+      echo "same: $name"
+    else
+      echo "check-reproducible: $name differs between the two builds; diffoscope's report:" >&2
+      diffoscope --no-progress --text - "$1/$name" "$2/$name" || true
+      status=1
+    fi
+  done
+  return $status
+}
+
+if [ "${1:-}" = --compare ]; then
+  compare "${2:?two folders}" "${3:?two folders}"
+  exit
+fi
+
+command -v diffoscope >/dev/null || {
+  echo "check-reproducible: diffoscope is missing (Debian's diffoscope-minimal)" >&2
+  exit 1
+}
+commit=$(git -C "$root" rev-parse HEAD)
+work=$(mktemp -d "${TMPDIR:-/tmp}/starodavki-reproducible.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+if [ $# -ge 1 ]; then
+  first=$(cd "$1" && pwd)
+else
+  first=$work/first
+  "$root/scripts/release.sh" "$first"
+fi
+
+git clone -q --no-local "$root" "$work/clone"
+git -C "$work/clone" checkout -q --detach "$commit"
+# The tests are left out of the second Windows build: the program is the same file either way.
+(
+  umask 077
+  unset STARODAVKI_RELEASE_LINUX STARODAVKI_RELEASE_WINDOWS
+  export TZ=Asia/Kamchatka LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 STARODAVKI_WINDOWS_TESTS=OFF
+  "$work/clone/scripts/release.sh" "$work/second"
+)
+compare "$first" "$work/second"
+echo "check-reproducible: the two builds of $commit are the same, file for file"

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Makes a release of the checked-out commit:
+#   scripts/release.sh [DIST]        default: dist in the source tree
+# DIST then holds the Debian package, the Windows installer and zip, the source archive
+# (git archive of the commit) and SHA256SUMS. The tree must be clean: a release is made of
+# a commit, nothing else. Every time stamp is the commit's time (SOURCE_DATE_EPOCH), so that
+# anyone building the same commit gets the same files (scripts/check-reproducible.sh).
+# Build folders: STARODAVKI_RELEASE_LINUX (default build-release) and STARODAVKI_RELEASE_WINDOWS
+# (default build-windows, where scripts/build-windows.sh builds and CI has built already).
+# Needs what scripts/setup-debian.sh test installs.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+absolute() {
+  case $1 in
+    /*) echo "$1" ;;
+    *) echo "$root/$1" ;;
+  esac
+}
+dist=$(absolute "${1:-dist}")
+linux=$(absolute "${STARODAVKI_RELEASE_LINUX:-build-release}")
+windows=$(absolute "${STARODAVKI_RELEASE_WINDOWS:-build-windows}")
+
+cd "$root"
+if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
+  echo "release: the tree has changes; a release is made of a clean checkout of a commit:" >&2
+  git status --short >&2
+  exit 1
+fi
+commit=$(git rev-parse HEAD)
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
+export SOURCE_DATE_EPOCH
+
+# The Debian package, from a build of its own without tests.
+cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build "$linux" -j"$(nproc)"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$linux/CMakeCache.txt")
+(cd "$linux" && rm -f ./*.deb && cpack -G DEB)
+
+"$root/scripts/build-windows.sh" "$windows"
+
+rm -rf "$dist"
+mkdir -p "$dist"
+cp "$linux"/starodavki_"$version"_*.deb "$windows/Starodavki-$version-win64-setup.exe" \
+  "$windows/Starodavki-$version-win64.zip" "$dist/"
+git archive --format=tar.gz --prefix="starodavki-$version/" -o "$dist/starodavki-$version.tar.gz" "$commit"
+(export LC_ALL=C && cd "$dist" && sha256sum -- * > SHA256SUMS)
+echo "release: $commit ($version) in $dist:"
+cat "$dist/SHA256SUMS"
