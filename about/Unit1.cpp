@@ -2,6 +2,7 @@
 
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
+#include "toolkit/MessageReport.h"
 #include "toolkit/UrlOpener.h"
 
 #include <QLabel>
@@ -58,12 +59,16 @@ TEmailForm::TEmailForm()
 void TEmailForm::Button1Click()
 {
     // Without a mail program the request would vanish without a trace: give
-    // the address to copy instead.
-    if (!toolkit::openUrl(this, mailtoUrl(ContactAddressMailto)))
+    // the address to copy instead, while the window is still open. It goes on
+    // answering while the desktop is asked.
+    toolkit::openUrl(this, mailtoUrl(ContactAddressMailto), [this] {
+        if (!isVisible())
+            return;
         toolkit::showCopyable(this,
                               QStringLiteral("Не найдено почтовой программы. Письмо разработчику Вы можете "
                                              "отправити по адресу:"),
                               ContactAddressMailto);
+    });
 }
 
 } // namespace starodavki

@@ -14,7 +14,7 @@
 #include "reference/Unit7.h"
 #include "reference/Unit8.h"
 #include "reference/Unit9.h"
-#include "toolkit/ClassicMetrics.h"
+#include "toolkit/ApplicationStyle.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/RegionalSettings.h"
@@ -144,16 +144,25 @@ void PrepareApplication()
     // Our own style on every platform: one that the user sets for all Qt
     // programs (QT_STYLE_OVERRIDE, -style) may paint faces in colours of its
     // own, under our black texts.
-    QApplication::setStyle(toolkit::classicMetricsStyle());
+    QApplication::setStyle(toolkit::applicationStyle());
     // Every colour of the program is fixed, so that a dark desktop scheme cannot
     // turn the captions on the white and grey bands light: the style gives them.
     // A palette set on the application instead, here or before, would be copied
     // into every new window, and each message box would leave its copy's
     // pictures in the style's cache.
     QApplication::setPalette(QPalette());
-    // Qt's own texts (the edit boxes' menus) in the language of the program's texts.
-    toolkit::useToolkitTexts(QStringLiteral("ru"));
+    UseQtTexts();
     toolkit::RegionalSettings::instance();
+}
+
+bool UseQtTexts()
+{
+#ifdef STARODAVKI_EMBEDDED_QT_TEXTS
+    const QString directory = QStringLiteral(":/translations");
+#else
+    const QString directory = toolkit::qtTranslationsDirectory();
+#endif
+    return toolkit::useToolkitTexts(QStringLiteral("qtbase_ru"), directory);
 }
 
 int RunProgram(int& argumentCount, char** arguments)

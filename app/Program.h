@@ -12,6 +12,13 @@ void DestroyForms();
 // captions message boxes, the icon, the regional settings. Needs a QApplication.
 void PrepareApplication();
 
+// Qt's own texts (the edit boxes' menus) in Russian, the language of the
+// program's texts: carried by the program itself where Qt is linked in (the
+// Windows build), else from Qt's folder of translations. Returns false, and
+// changes nothing, where they are not installed (Debian's
+// qt6-translations-l10n). PrepareApplication calls it.
+bool UseQtTexts();
+
 // The whole program: the application object, given the command line for
 // Qt's own options, then RunWindows.
 int RunProgram(int& argumentCount, char** arguments);

@@ -1,4 +1,4 @@
-#include "toolkit/ClassicMetrics.h"
+#include "toolkit/ApplicationStyle.h"
 
 #include "toolkit/Palette.h"
 
@@ -12,11 +12,11 @@ namespace toolkit {
 
 namespace {
 
-class ClassicMetricsStyle : public QProxyStyle {
+class ApplicationStyle : public QProxyStyle {
 public:
     // Fusion draws every face, frame and text in the palette's colours; styles
     // that bring colours of their own would put our black texts on dark faces.
-    ClassicMetricsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    ApplicationStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     QPalette standardPalette() const override { return lightPalette(); }
 
@@ -67,11 +67,11 @@ private:
 
 } // namespace
 
-QStyle* classicMetricsStyle()
+QStyle* applicationStyle()
 {
-    static QPointer<ClassicMetricsStyle> style;
+    static QPointer<ApplicationStyle> style;
     if (!style) {
-        style = new ClassicMetricsStyle;
+        style = new ApplicationStyle;
         style->setParent(qApp);
     }
     return style;

@@ -12,6 +12,6 @@ namespace toolkit {
 // left edge. Start-up sets it on the application; page controls and radio
 // groups set it on themselves as well, so that they keep those measures on
 // their own. One instance serves them all and goes with the application.
-QStyle* classicMetricsStyle();
+QStyle* applicationStyle();
 
 } // namespace toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/CompletingComboBox.h"
 
+#include "toolkit/AccessibleFactory.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -85,19 +87,12 @@ private:
     CompletingComboBox* box() const { return static_cast<CompletingComboBox*>(widget()); }
 };
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(CompletingComboBox::staticMetaObject.className()))
-        return new AccessibleCompletingComboBox(static_cast<CompletingComboBox*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 CompletingComboBox::CompletingComboBox(const QString& objectName, const QStringList& items, QWidget* parent)
     : QComboBox(parent)
 {
-    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
+    useAccessibleInterface<CompletingComboBox, AccessibleCompletingComboBox>();
     setObjectName(objectName);
     setEditable(true);
     setCompleter(nullptr);

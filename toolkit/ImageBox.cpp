@@ -1,5 +1,7 @@
 #include "toolkit/ImageBox.h"
 
+#include "toolkit/AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
@@ -29,19 +31,12 @@ private:
     ImageBox* box() const { return static_cast<ImageBox*>(widget()); }
 };
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(ImageBox::staticMetaObject.className()))
-        return new AccessibleImageBox(static_cast<ImageBox*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ImageBox::ImageBox(const QString& objectName, const QString& pictureResource, QWidget* parent)
     : QWidget(parent), pictureResource_(pictureResource)
 {
-    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
+    useAccessibleInterface<ImageBox, AccessibleImageBox>();
     setObjectName(objectName);
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/Form.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -98,6 +99,13 @@ void showBox(const Message& message, QMessageBox::Icon icon)
     }
     QMessageBox box(icon, message.caption, shownText(message), QMessageBox::NoButton, message.owner);
     box.setTextFormat(Qt::PlainText);
+    if (message.kind == Message::Kind::ToCopy) {
+        box.setInformativeText(message.toCopy);
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            label->setTextFormat(Qt::PlainText);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        }
+    }
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setObjectName(QStringLiteral("MessageBox"));
     keepCaptionVisible(box);
@@ -127,6 +135,14 @@ void reportFailure(QWidget* owner, const QString& failureText, qsizetype quotedF
     Message message{Message::Kind::Error, applicationTitle(), withFullStop(failureText), quotedFrom, quotedLength};
     message.owner = owner;
     showBox(message, QMessageBox::Critical);
+}
+
+void showCopyable(QWidget* owner, const QString& text, const QString& toCopy)
+{
+    Message message{Message::Kind::ToCopy, applicationTitle(), text};
+    message.owner = owner;
+    message.toCopy = toCopy;
+    showBox(message, QMessageBox::NoIcon);
 }
 
 QString shownText(const Message& message)

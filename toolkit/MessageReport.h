@@ -13,7 +13,7 @@ void setApplicationTitle(const QString& title);
 QString applicationTitle();
 
 struct Message {
-    enum class Kind { Advisory, Error };
+    enum class Kind { Advisory, Error, ToCopy };
     Kind kind;
     QString caption;
     QString text; // the whole text, the error report's full stop included
@@ -23,6 +23,8 @@ struct Message {
     qsizetype quotedLength = 0;
     // The window the message speaks for, which owns the box (null: none).
     QWidget* owner = nullptr;
+    // What the user is to copy (an address, say), shown below the text (ToCopy only).
+    QString toCopy{};
 };
 
 // Both boxes belong to the window whose control raised them (owner): they stay
@@ -38,6 +40,12 @@ void showAdvisory(QWidget* owner, const QString& text);
 // quotedFrom and quotedLength mark what the text quotes of the user's typing.
 void reportFailure(QWidget* owner, const QString& failureText, qsizetype quotedFrom = 0,
                    qsizetype quotedLength = 0);
+
+// For what the user must do by hand, such as writing to an address when
+// nothing could open a new e-mail: a modal box captioned with the application
+// title, the text and below it the part to copy, both plain and selectable by
+// mouse and keyboard, "OK", no icon, placed over its owner.
+void showCopyable(QWidget* owner, const QString& text, const QString& toCopy);
 
 // The text a message box shows. A quoted part is isolated, so that direction
 // marks in it cannot reorder the rest; control characters in it show as their

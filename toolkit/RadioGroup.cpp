@@ -1,7 +1,7 @@
 #include "toolkit/RadioGroup.h"
 
+#include "toolkit/ApplicationStyle.h"
 #include "toolkit/Bevel.h"
-#include "toolkit/ClassicMetrics.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -21,7 +21,7 @@ class RadioItem : public QRadioButton {
 public:
     RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent)
     {
-        setStyle(classicMetricsStyle());
+        setStyle(applicationStyle());
     }
 
     static constexpr int gapBeforeNextColumn = 3;

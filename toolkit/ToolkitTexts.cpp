@@ -9,28 +9,23 @@
 
 namespace toolkit {
 
-QString toolkitTextsDirectory()
-{
-#ifdef STARODAVKI_EMBEDDED_TOOLKIT_TEXTS
-    return QStringLiteral(":/translations");
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-}
+QString qtTranslationsDirectory() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
-bool useToolkitTexts(const QString& language, const QString& directory)
+bool useToolkitTexts(const QString& name, const QString& directory)
 {
     static QPointer<QTranslator> installed;
-    static QString installedLanguage;
-    if (installed && installedLanguage == language)
+    static QString installedName;
+    static QString installedDirectory;
+    if (installed && installedName == name && installedDirectory == directory)
         return true;
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_") + language, directory))
+    if (!translator->load(name, directory))
         return false;
     delete installed;
     QCoreApplication::installTranslator(translator.get());
     installed = translator.release();
-    installedLanguage = language;
+    installedName = name;
+    installedDirectory = directory;
     return true;
 }
 

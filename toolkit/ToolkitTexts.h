@@ -4,14 +4,16 @@
 
 namespace toolkit {
 
-// Where Qt's own translations are: Qt's folder, or the program itself where it
-// carries its own Qt (the Windows build).
-QString toolkitTextsDirectory();
+// Qt's own folder of translations, where a program that loads Qt's libraries
+// finds the translations of Qt's texts.
+QString qtTranslationsDirectory();
 
-// Installs Qt's own translation (qtbase_<language>) for the texts Qt shows
-// itself, such as the edit boxes' context menus, whatever the user's locale.
-// Returns false, and changes nothing, when the translation is not installed.
-// Calling it again for the same language keeps the one already loaded.
-bool useToolkitTexts(const QString& language, const QString& directory = toolkitTextsDirectory());
+// Installs a translation of the texts Qt shows itself, such as the edit boxes'
+// context menus, whatever the user's locale: the translation file `name` (for
+// instance "qtbase_ru"; ".qm" may be left out) in `directory`, a folder or a
+// resource folder (":/..."). Returns false, and changes nothing, when there is
+// no such translation. Installing the one installed already keeps it; another
+// takes its place.
+bool useToolkitTexts(const QString& name, const QString& directory);
 
 } // namespace toolkit

@@ -1,9 +1,6 @@
 #include "toolkit/UrlOpener.h"
 
-#include "toolkit/MessageReport.h"
-
-#include <QLabel>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -11,8 +8,10 @@
 #include <shellapi.h>
 #else
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #endif
 
@@ -26,79 +25,204 @@ UrlOpener& openerStorage()
     return opener;
 }
 
+// Runs `then` from the event loop, while the owner (without one, the
+// application) lives.
+void later(QWidget* owner, std::function<void()> then)
+{
+    QObject* context = owner ? static_cast<QObject*>(owner) : QCoreApplication::instance();
+    if (then && context)
+        QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+}
+
 #ifdef Q_OS_WIN
 
-bool openOnDesktop(QWidget* owner, const QString& url)
+void openOnDesktop(QWidget* owner, const QString& url, std::function<void()> nothingOpensIt)
 {
     // winId() creates the native window first if it does not exist yet.
     const HWND handle = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
     const HINSTANCE result =
         ShellExecuteW(handle, L"open", reinterpret_cast<const wchar_t*>(url.utf16()), nullptr, nullptr, SW_SHOWNORMAL);
     // The shell's old convention: anything up to 32 is an error code.
-    return reinterpret_cast<INT_PTR>(result) > 32;
+    if (reinterpret_cast<INT_PTR>(result) <= 32)
+        later(owner, std::move(nothingOpensIt));
 }
 
 #else
 
-// A sandbox cannot see the desktop's registrations; Qt asks the portal there.
-bool inSandbox() { return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP"); }
+// Qt's URL service hands a URL to xdg-open, which opens it one of two ways
+// (xdg-utils 1.1, as Debian ships it): on most desktops by the desktop's own
+// opener (GNOME's and Cinnamon's gio, KDE's kde-open, XFCE's exo-open, ...),
+// which keeps its own choice of mail program; elsewhere by its generic method,
+// which takes the scheme's default from the shared MIME defaults that xdg-mime
+// reads and, with none there, tries a list of web browsers, failing silently
+// after them. Only there does an empty answer of xdg-mime mean that no mail
+// program will open. xdg-open finds the desktop as below (its detectDE).
+enum class Opener { Unknown, Desktops, Generic };
 
-// xdg-open itself reports a missing handler only after trying every browser it
-// knows, on stderr, and Qt does not wait for it; so ask first. Only a clear
-// empty answer counts as none: without xdg-mime, or if it fails or hangs,
-// the request goes out as it always did.
-bool desktopHasNoHandlerFor(const QString& scheme)
+// The first places xdg-open looks, in its order: the current desktop, compared
+// whole, then the variables older sessions set.
+Opener openerNamedFirst()
 {
-    if (inSandbox())
-        return false;
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
-    constexpr int patienceMs = 5000;
-    if (!query.waitForFinished(patienceMs)) {
-        query.kill();
-        query.waitForFinished();
-        return false;
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    static const QStringList withOwnOpener{
+        QStringLiteral("Cinnamon"), QStringLiteral("X-Cinnamon"), QStringLiteral("ENLIGHTENMENT"),
+        QStringLiteral("KDE"),      QStringLiteral("DEEPIN"),     QStringLiteral("Deepin"),
+        QStringLiteral("deepin"),   QStringLiteral("MATE"),       QStringLiteral("XFCE")};
+    static const QStringList generic{QStringLiteral("LXDE"), QStringLiteral("LXQt"), QStringLiteral("X-Generic")};
+    if (desktop.startsWith(QLatin1String("GNOME")) || withOwnOpener.contains(desktop))
+        return Opener::Desktops;
+    if (generic.contains(desktop))
+        return Opener::Generic;
+    for (const char* session : {"KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"}) {
+        if (!qEnvironmentVariableIsEmpty(session))
+            return Opener::Desktops;
     }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
-           && query.readAllStandardOutput().trimmed().isEmpty();
+    return Opener::Unknown;
 }
 
-bool openOnDesktop(QWidget* owner, const QString& url)
+// xdg-open's next questions need programs: whether GNOME's session manager is
+// on the session bus, whether XFCE has marked the X root window. The query
+// asks them first (probes, below); these are the places it looks after them.
+Opener openerNamedLast()
 {
-    Q_UNUSED(owner);
+    if (qEnvironmentVariable("DESKTOP").startsWith(QLatin1String("Enlightenment")))
+        return Opener::Desktops;
+    if (!qEnvironmentVariableIsEmpty("LXQT_SESSION_CONFIG"))
+        return Opener::Generic;
+    const QString session = qEnvironmentVariable("DESKTOP_SESSION");
+    for (const char* name : {"gnome", "MATE", "xfce", "xfce4", "Xfce Session"}) {
+        if (session == QLatin1String(name))
+            return Opener::Desktops;
+    }
+    // LXDE, Lubuntu and anything else: the generic method.
+    return Opener::Generic;
+}
+
+// In a sandbox Qt hands the request to the desktop portal, and so would
+// xdg-open; neither can see the desktop's registrations.
+bool inSandbox()
+{
+    return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP")
+           || QFileInfo::exists(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("flatpak-info")));
+}
+
+// xdg-open's probes for GNOME and XFCE, word for word; either found answers
+// with the desktop's name, a non-empty answer like a mail program's. Then
+// xdg-mime answers.
+constexpr char probesThenXdgMime[] =
+    "dbus-send --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+    "org.freedesktop.DBus.GetNameOwner string:org.gnome.SessionManager >/dev/null 2>&1 && { echo gnome; exit 0; }\n"
+    "xprop -root _DT_SAVE_MODE 2>/dev/null | grep ' = \"xfce4\"$' >/dev/null 2>&1 && { echo xfce; exit 0; }\n"
+    "xprop -root 2>/dev/null | grep -i '^xfce_desktop_window' >/dev/null 2>&1 && { echo xfce; exit 0; }\n"
+    "exec xdg-mime query default \"$1\"\n";
+
+// One question to the desktop before a request, asked without blocking: the
+// program's own event loop goes on while the query runs. It is a child of the
+// request's owner (or of the application), so that it goes with it, and its
+// process goes with it. Once it has decided, it deletes itself.
+class DesktopQuery : public QObject {
+public:
+    DesktopQuery(QWidget* owner, const QUrl& url, std::function<void()> nothingOpensIt, const QString& program,
+                 const QStringList& arguments)
+        : owner_(owner), url_(url), nothingOpensIt_(std::move(nothingOpensIt))
+    {
+        setParent(owner ? static_cast<QObject*>(owner) : QCoreApplication::instance());
+        process_ = new QProcess(this);
+        process_->setStandardInputFile(QProcess::nullDevice());
+        process_->setStandardErrorFile(QProcess::nullDevice());
+        connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+            // Only a clear empty answer counts as none.
+            decide(status == QProcess::NormalExit && exitCode == 0
+                   && process_->readAllStandardOutput().trimmed().isEmpty());
+            deleteLater();
+        });
+        // Without the program, or without a way to start it, the request goes out as it always did.
+        connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            decide(false);
+            deleteLater();
+        });
+        patience_.setSingleShot(true);
+        connect(&patience_, &QTimer::timeout, this, [this] {
+            decide(false);
+            // Done once the killed query has ended.
+            process_->kill();
+        });
+        patience_.start(patienceMs);
+        process_->start(program, arguments);
+    }
+
+    ~DesktopQuery() override
+    {
+        // Gone with its owner while the query runs: nothing is sent, and the
+        // query is ended. A killed process ends at once; taking its exit here
+        // leaves no process behind and keeps Qt from waiting on it itself.
+        if (process_->state() != QProcess::NotRunning) {
+            process_->disconnect(this);
+            process_->kill();
+            process_->waitForFinished(reapMs);
+        }
+    }
+
+private:
+    void decide(bool nothingOpens)
+    {
+        if (decided_)
+            return;
+        decided_ = true;
+        patience_.stop();
+        if (nothingOpens || !QDesktopServices::openUrl(url_))
+            later(owner_, std::move(nothingOpensIt_));
+    }
+
+    // A desktop that has not answered by then is taken to have a mail program.
+    static constexpr int patienceMs = 3000;
+    static constexpr int reapMs = 1000;
+    QWidget* owner_;
+    QUrl url_;
+    std::function<void()> nothingOpensIt_;
+    QProcess* process_;
+    QTimer patience_;
+    bool decided_ = false;
+};
+
+void openOnDesktop(QWidget* owner, const QString& url, std::function<void()> nothingOpensIt)
+{
     // Qt's URL service: the desktop's handler, or the portal from a sandbox.
     // It percent-encodes what a URL may not carry as it is (the Cyrillic subject).
     const QUrl request(url);
-    if (desktopHasNoHandlerFor(request.scheme()))
-        return false;
-    return QDesktopServices::openUrl(request);
+    const QString query = QStringLiteral("x-scheme-handler/") + request.scheme();
+    Opener opener = inSandbox() ? Opener::Desktops : openerNamedFirst();
+    if (opener == Opener::Unknown && openerNamedLast() == Opener::Desktops)
+        opener = Opener::Desktops;
+    if (opener == Opener::Desktops) {
+        if (!QDesktopServices::openUrl(request))
+            later(owner, std::move(nothingOpensIt));
+        return;
+    }
+    if (opener == Opener::Generic)
+        new DesktopQuery(owner, request, std::move(nothingOpensIt), QStringLiteral("xdg-mime"),
+                         {QStringLiteral("query"), QStringLiteral("default"), query});
+    else
+        new DesktopQuery(owner, request, std::move(nothingOpensIt), QStringLiteral("/bin/sh"),
+                         {QStringLiteral("-c"), QString::fromLatin1(probesThenXdgMime), QStringLiteral("sh"), query});
 }
 
 #endif
 
 } // namespace
 
-bool openUrl(QWidget* owner, const QString& url)
+void openUrl(QWidget* owner, const QString& url, std::function<void()> nothingOpensIt)
 {
-    if (const UrlOpener& opener = openerStorage())
-        return opener(owner, url);
-    return openOnDesktop(owner, url);
+    if (const UrlOpener& opener = openerStorage()) {
+        if (!opener(owner, url))
+            later(owner, std::move(nothingOpensIt));
+        return;
+    }
+    openOnDesktop(owner, url, std::move(nothingOpensIt));
 }
 
 void setUrlOpener(UrlOpener opener) { openerStorage() = std::move(opener); }
-
-void showCopyable(QWidget* owner, const QString& text, const QString& toCopy)
-{
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, owner);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setInformativeText(toCopy);
-    for (QLabel* label : box.findChildren<QLabel*>()) {
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
-}
 
 } // namespace toolkit

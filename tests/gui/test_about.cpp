@@ -2,17 +2,21 @@
 #include "about/Unit6.h"
 #include "app/MainUnit.h"
 #include "app/Program.h"
-#include "tests/gui/FakeXdgMime.h"
+#include "tests/gui/FakeDesktop.h"
 #include "tests/gui/TestSupport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureButton.h"
 #include "toolkit/UrlOpener.h"
 
-#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QUrl>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
+
+#include <memory>
 
 using namespace starodavki;
 
@@ -38,13 +42,21 @@ public:
     bool answer = true; // false: nothing on the desktop can open it
 };
 
-// Stands in for the desktop's mail program behind Qt's URL service.
-class MailHandler : public QObject {
-    Q_OBJECT
+// Counts the paint events a widget gets while it lives.
+class PaintCounter : public QObject {
 public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
+    PaintCounter(QWidget* widget, int& paints) : paints_(paints) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int& paints_;
 };
 
 } // namespace
@@ -93,15 +105,85 @@ private slots:
     void requestReachesTheDesktopsUrlService()
     {
         const testsupport::FakeXdgMime desktopWithMail(QByteArray("thunderbird.desktop"));
-        MailHandler handler;
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &handler, "open");
+        testsupport::MailHandler handler;
         toolkit::openUrl(EmailForm, starodavki::mailtoUrl(QStringLiteral("dev@example.org")));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        QCOMPARE(handler.urls.size(), 1);
+        QTRY_COMPARE(handler.urls.size(), 1);
         const QUrl& url = handler.urls.front();
         QCOMPARE(url.toEncoded(),
                  QByteArray("mailto:dev@example.org?subject=%D0%94%D0%BE%D0%B1%D1%80%D1%8B%D0%B9%20%D0%B4%D0%B5%D0%BD%D1%8C!"));
         QCOMPARE(url.query(QUrl::FullyDecoded), QStringLiteral("subject=Добрый день!"));
+    }
+
+    // A desktop slow to say whether it has a mail program holds nothing up:
+    // the window answers keys and paints, and its close box closes it at once.
+    // Each request goes out when the desktop has not answered in a few seconds.
+    void theWindowAnswersWhileTheDesktopIsAsked()
+    {
+        const testsupport::FakeXdgMime slowDesktop(QByteArray("thunderbird.desktop\\n"), 0, 30);
+        testsupport::MailHandler handler;
+        testsupport::MessageRecorder messages;
+        QPushButton* write = EmailForm->Button1;
+        int paints = 0;
+        std::unique_ptr<PaintCounter> counter;
+        int pressesHandled = 0;
+        const QMetaObject::Connection pressed =
+            connect(write, &QPushButton::clicked, this, [&pressesHandled] { ++pressesHandled; });
+        QElapsedTimer clock;
+        QObject thisCall;
+        QTimer::singleShot(0, &thisCall, [&] {
+            clock.start();
+            QTest::keyClick(write, Qt::Key_Space); // "Написать"
+            // Then through the window's own loop: another press, a repaint,
+            // and the close box (what Alt+F4 asks of it too).
+            counter = std::make_unique<PaintCounter>(EmailForm->Label3, paints);
+            QCoreApplication::postEvent(write, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            EmailForm->Label3->update();
+            QTimer::singleShot(200, EmailForm, &QWidget::close);
+        });
+        EmailForm->ShowModal();
+        const qint64 closedAfter = clock.elapsed();
+        disconnect(pressed);
+        counter.reset();
+        QVERIFY2(closedAfter < 1000, qPrintable(QStringLiteral("closed after %1 ms").arg(closedAfter)));
+        QCOMPARE(pressesHandled, 2);
+        QVERIFY(paints > 0);
+        QVERIFY(handler.urls.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(handler.urls.size(), 2, 10000);
+        for (const QUrl& url : handler.urls)
+            QCOMPARE(url, QUrl(QStringLiteral("mailto:" BUILT_ADDRESS_MAILTO "?subject=Добрый%20день!")));
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    // Where xdg-open hands mailto: to the desktop's own opener, which keeps its
+    // own mail program, xdg-mime's empty answer says nothing: the request goes there.
+    void onXfceTheRequestReachesTheDesktopsOpener()
+    {
+        const testsupport::FakeXdgMime xfce(QByteArray(""), 0, 0, {"XDG_CURRENT_DESKTOP=XFCE"});
+        testsupport::MailHandler handler;
+        testsupport::MessageRecorder messages;
+        testsupport::openedBy([] { EmailForm->ShowModal(); }, [&](QWidget*) {
+            EmailForm->Button1->click();
+            QTRY_COMPARE(handler.urls.size(), 1);
+            QTest::qWait(100);
+        });
+        QCOMPARE(handler.urls.size(), 1);
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    // A desktop with no mail program anywhere: the box offers the address.
+    void withoutAnyMailProgramTheBoxOffersTheAddress()
+    {
+        const testsupport::FakeXdgMime bare(QByteArray(""));
+        testsupport::MailHandler handler;
+        testsupport::MessageRecorder messages;
+        testsupport::openedBy([] { EmailForm->ShowModal(); }, [&](QWidget*) {
+            EmailForm->Button1->click();
+            QTRY_COMPARE(messages.messages().size(), 1);
+        });
+        QVERIFY(handler.urls.isEmpty());
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(messages.messages().front().kind, toolkit::Message::Kind::ToCopy);
+        QCOMPARE(messages.messages().front().toCopy, QStringLiteral(BUILT_ADDRESS_MAILTO));
     }
 #endif
 
@@ -139,33 +221,43 @@ private slots:
         QVERIFY(messages.messages().isEmpty());
     }
 
-    // The box names the address the request would have carried, for the user to copy.
+    // The box names the address the request would have carried, for the user
+    // to copy; it belongs to the contact window, which stays open.
     void withoutMailProgramTheAddressIsOfferedToCopy()
     {
         UrlRecorder recorder;
         recorder.answer = false;
-        QString caption;
-        QWidget* owner = nullptr;
-        QStringList texts;
+        testsupport::MessageRecorder messages;
         bool contactWindowStillOpen = false;
         testsupport::openedBy([] { EmailForm->ShowModal(); }, [&](QWidget*) {
-            testsupport::openedBy([] { EmailForm->Button1->click(); }, [&](QWidget* box) {
-                caption = box->windowTitle();
-                owner = box->parentWidget();
-                for (QLabel* label : box->findChildren<QLabel*>()) {
-                    if (!label->text().isEmpty() && label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
-                        texts.append(label->text());
-                }
-            });
+            EmailForm->Button1->click();
+            // The answer comes from the event loop, not from within the press.
+            QVERIFY(messages.messages().isEmpty());
+            QTRY_COMPARE(messages.messages().size(), 1);
             contactWindowStillOpen = EmailForm->isVisible();
         });
         QCOMPARE(recorder.requests.size(), 1);
-        QCOMPARE(caption, QStringLiteral("Стародавки"));
-        QCOMPARE(owner, static_cast<QWidget*>(EmailForm));
-        QCOMPARE(texts, (QStringList{QStringLiteral("Не найдено почтовой программы. Письмо разработчику Вы можете "
-                                                    "отправити по адресу:"),
-                                     QStringLiteral(BUILT_ADDRESS_MAILTO)}));
+        QCOMPARE(messages.messages().size(), 1);
+        const toolkit::Message& message = messages.messages().front();
+        QCOMPARE(message.kind, toolkit::Message::Kind::ToCopy);
+        QCOMPARE(message.caption, QStringLiteral("Стародавки"));
+        QCOMPARE(message.owner, static_cast<QWidget*>(EmailForm));
+        QCOMPARE(message.text, QStringLiteral("Не найдено почтовой программы. Письмо разработчику Вы можете "
+                                              "отправити по адресу:"));
+        QCOMPARE(message.toCopy, QStringLiteral(BUILT_ADDRESS_MAILTO));
         QVERIFY(contactWindowStillOpen);
+    }
+
+    // Once the user has closed the window, a late "none" shows nothing.
+    void aLateAnswerForAClosedWindowShowsNothing()
+    {
+        UrlRecorder recorder;
+        recorder.answer = false;
+        testsupport::MessageRecorder messages;
+        testsupport::openedBy([] { EmailForm->ShowModal(); }, [&](QWidget*) { EmailForm->Button1->click(); });
+        QTest::qWait(100);
+        QCOMPARE(recorder.requests.size(), 1);
+        QVERIFY(messages.messages().isEmpty());
     }
 
     void aboutPictureButtonDoesNothing_data()

@@ -1,7 +1,6 @@
 #include "tests/gui/Typing.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/EditBox.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/RadioGroup.h"
 
@@ -9,17 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QtTest>
 
-
-// The controls the conversion tabs are made of, on their own.
+// The controls the conversion tabs are made of, on their own; the places of
+// the radio items, which depend on the face installed, in test_radio_columns.
 class ConversionControlsTest : public QObject {
     Q_OBJECT
 private slots:
-    void radioItemsFillColumnsInTurn_data();
-    void radioItemsFillColumnsInTurn();
     void radioGroupChoosesNothingAtFirst();
     void radioGroupIsOneTabStop();
     void typingCompletesToFirstMatch_data();
@@ -56,78 +51,6 @@ QStringList ConversionControlsTest::itemTexts(int count)
     for (int k = 0; k < count; ++k)
         texts.append(QStringLiteral("Мѣра %1").arg(k));
     return texts;
-}
-
-void ConversionControlsTest::radioItemsFillColumnsInTurn_data()
-{
-    QTest::addColumn<int>("items");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<QSize>("groupSize");
-    QTest::addColumn<QList<int>>("lineHeights"); // of the faces the row is laid out for
-    QTest::addColumn<QList<int>>("lefts"); // of the columns
-    QTest::addColumn<QList<int>>("tops"); // of the rows
-    QTest::addColumn<QSize>("itemSize");
-
-    // The groups of the length and volume windows at their laid-out sizes, in
-    // Tahoma's 11-pixel face (13 pixels a line) and in its stand-in (12).
-    const QList<int> threeColumns{8, 106, 204};
-    const QList<int> twoColumns{8, 155};
-    QTest::newRow("small spans, source group, Tahoma")
-        << 24 << 3 << QSize(305, 206) << QList<int>{13} << threeColumns
-        << QList<int>{16, 39, 62, 85, 108, 131, 154, 177} << QSize(98, 23);
-    QTest::newRow("small spans, source group, stand-in")
-        << 24 << 3 << QSize(305, 206) << QList<int>{12} << threeColumns
-        << QList<int>{15, 38, 61, 84, 107, 130, 153, 176} << QSize(98, 23);
-    QTest::newRow("small spans, target group, Tahoma")
-        << 24 << 3 << QSize(305, 204) << QList<int>{13} << threeColumns
-        << QList<int>{15, 38, 61, 84, 107, 130, 153, 176} << QSize(98, 23);
-    QTest::newRow("small spans, target group, stand-in")
-        << 24 << 3 << QSize(305, 204) << QList<int>{12} << threeColumns
-        << QList<int>{14, 37, 60, 83, 106, 129, 152, 175} << QSize(98, 23);
-    QTest::newRow("large spans, source group, Tahoma")
-        << 8 << 2 << QSize(305, 206) << QList<int>{13} << twoColumns << QList<int>{14, 61, 108, 155} << QSize(147, 47);
-    QTest::newRow("large spans, source group, stand-in")
-        << 8 << 2 << QSize(305, 206) << QList<int>{12} << twoColumns << QList<int>{13, 60, 107, 154} << QSize(147, 47);
-    QTest::newRow("large spans, target group, Tahoma")
-        << 8 << 2 << QSize(305, 204) << QList<int>{13} << twoColumns << QList<int>{15, 61, 107, 153} << QSize(147, 46);
-    QTest::newRow("large spans, target group, stand-in")
-        << 8 << 2 << QSize(305, 204) << QList<int>{12} << twoColumns << QList<int>{14, 60, 106, 152} << QSize(147, 46);
-    QTest::newRow("volumes, both groups")
-        << 33 << 3 << QSize(305, 206) << QList<int>{12, 13} << threeColumns
-        << QList<int>{14, 31, 48, 65, 82, 99, 116, 133, 150, 167, 184} << QSize(98, 17);
-    QTest::newRow("7 in 3, last column short")
-        << 7 << 3 << QSize(200, 100) << QList<int>{12, 13} << QList<int>{8, 71, 134} << QList<int>{14, 41, 68}
-        << QSize(63, 27);
-}
-
-void ConversionControlsTest::radioItemsFillColumnsInTurn()
-{
-    QFETCH(int, items);
-    QFETCH(int, columns);
-    QFETCH(QSize, groupSize);
-    QFETCH(QList<int>, lineHeights);
-    QFETCH(QList<int>, lefts);
-    QFETCH(QList<int>, tops);
-    QFETCH(QSize, itemSize);
-
-    QWidget parent;
-    parent.setFont(toolkit::fontFor(QStringLiteral("Tahoma"), 11));
-    toolkit::RadioGroup group(QStringLiteral("RadioGroup1"), QStringLiteral("Стародавки - исходная мера"),
-                              itemTexts(items), columns, &parent);
-    group.setGeometry(QRect(QPoint(3, 171), groupSize));
-    parent.show(); // a hidden widget hears of its size only when shown
-    const int lineHeight = QFontMetrics(group.font()).height();
-    if (!lineHeights.contains(lineHeight))
-        QSKIP(qPrintable(QStringLiteral("laid out for another face than the one installed (%1 pixels a line)")
-                             .arg(lineHeight)));
-
-    const int rows = static_cast<int>(tops.size());
-    for (int k = 0; k < items; ++k) {
-        QRadioButton* item = group.item(k);
-        QCOMPARE(item->geometry(), QRect(QPoint(lefts.at(k / rows), tops.at(k % rows)), itemSize));
-        QCOMPARE(item->text(), QStringLiteral("Мѣра %1").arg(k));
-        QCOMPARE(item->objectName(), QStringLiteral("RadioGroup1Item%1").arg(k));
-    }
 }
 
 void ConversionControlsTest::radioGroupChoosesNothingAtFirst()
@@ -465,10 +388,6 @@ void ConversionControlsTest::errorReportShowsTheQuotedTextApart()
     const toolkit::Message message{toolkit::Message::Kind::Error, QStringLiteral("Стародавки"), text, quotedFrom,
                                    quotedLength};
     QCOMPARE(toolkit::shownText(message), shown);
-    // A word-wrapped label finds the direction of its paragraph as a text document does.
-    QTextDocument laidOut;
-    laidOut.setPlainText(toolkit::shownText(message));
-    QCOMPARE(laidOut.begin().textDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(ConversionControlsTest)

@@ -189,8 +189,9 @@ private slots:
         QVERIFY2(items.contains(QStringLiteral("&Отменить действие")), qPrintable(items.join(u'|')));
         QVERIFY(items.contains(QStringLiteral("В&ставить")));
 
-        QVERIFY(!toolkit::useToolkitTexts(QStringLiteral("zz")));
-        QVERIFY(toolkit::useToolkitTexts(QStringLiteral("ru")));
+        QVERIFY(!toolkit::useToolkitTexts(QStringLiteral("qtbase_zz"), toolkit::qtTranslationsDirectory()));
+        QVERIFY(!toolkit::useToolkitTexts(QStringLiteral("qtbase_zz"), QStringLiteral(":/translations")));
+        QVERIFY(starodavki::UseQtTexts());
         const std::unique_ptr<QMenu> again(edit.createStandardContextMenu());
         QCOMPARE(again->actions().front()->text().section(u'\t', 0, 0), QStringLiteral("&Отменить действие"));
     }

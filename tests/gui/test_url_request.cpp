@@ -1,157 +1,157 @@
-#include "tests/gui/FakeXdgMime.h"
-#include "toolkit/Form.h"
+#include "tests/gui/FakeDesktop.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/UrlOpener.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QtTest>
 
-#include <functional>
+#ifndef Q_OS_WIN
+#include <errno.h>
+#include <signal.h>
+#endif
 
-namespace {
+#include <memory>
 
-// Shows the window modally, lets `whileOpen` act once it is up, then closes it
-// as the user would. Returns whether it opened.
-bool openedAndClosed(toolkit::Form& window, const std::function<void()>& whileOpen = {})
-{
-    bool opened = false;
-    QObject thisCall;
-    QTimer::singleShot(0, &thisCall, [&] {
-        opened = QApplication::activeModalWidget() == &window;
-        if (whileOpen)
-            whileOpen();
-        window.close();
-    });
-    window.ShowModal();
-    return opened;
-}
-
-// On a real desktop the window manager places a window before it shows it;
-// a busy one takes its time.
-bool shownAndSettled(QWidget& window)
-{
-    if (!QTest::qWaitForWindowExposed(&window, 30000))
-        return false;
-    QTest::qWait(10);
-    return true;
-}
-
-// Stands in for the desktop's mail program behind Qt's URL service.
-class MailHandler : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
-} // namespace
-
-class ToolkitFormsTest : public QObject {
+// The URL request and the box that offers what to copy instead.
+class UrlRequestTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { toolkit::setApplicationTitle(QStringLiteral("Стародавки")); }
 
-    void reopensWhereItWasLeft_data()
-    {
-        QTest::addColumn<toolkit::Frame>("frame");
-        QTest::addColumn<bool>("movedWhileOpen");
-        QTest::newRow("dialog, left where it opened") << toolkit::Frame::Dialog << false;
-        QTest::newRow("sizeable, left where it opened") << toolkit::Frame::Sizeable << false;
-        QTest::newRow("dialog, moved by the user") << toolkit::Frame::Dialog << true;
-        QTest::newRow("sizeable, moved by the user") << toolkit::Frame::Sizeable << true;
-    }
-
-    // On a real desktop (QT_QPA_PLATFORM=xcb with a window manager) this is the
-    // race that made windows creep down by their title bar now and then.
-    void reopensWhereItWasLeft()
-    {
-        QFETCH(toolkit::Frame, frame);
-        QFETCH(bool, movedWhileOpen);
-        toolkit::Form window(QStringLiteral("Form"), QStringLiteral("Меры объема"), QSize(433, 207), frame);
-        QRect firstPlace;
-        QVERIFY(openedAndClosed(window, [&] {
-            QVERIFY(shownAndSettled(window));
-            if (movedWhileOpen) {
-                const QPoint target = window.pos() + QPoint(-37, 23);
-                window.move(target);
-                QTRY_COMPARE(window.pos(), target);
-            }
-            firstPlace = window.geometry();
-        }));
-        const int reopenings = qEnvironmentVariableIntValue("FORM_REOPENINGS") > 0
-                                   ? qEnvironmentVariableIntValue("FORM_REOPENINGS")
-                                   : 20;
-        int moved = 0;
-        QRect place;
-        for (int i = 0; i < reopenings; ++i) {
-            QVERIFY(openedAndClosed(window, [&] {
-                QVERIFY(shownAndSettled(window));
-                place = window.geometry();
-            }));
-            if (place != firstPlace)
-                ++moved;
-        }
-        QVERIFY2(moved == 0, qPrintable(QStringLiteral("%1 of %2 reopenings moved the window, last to %3,%4 from %5,%6")
-                                            .arg(moved)
-                                            .arg(reopenings)
-                                            .arg(place.x())
-                                            .arg(place.y())
-                                            .arg(firstPlace.x())
-                                            .arg(firstPlace.y())));
-    }
-
 #ifndef Q_OS_WIN
-    // What the desktop answers for mailto: decides; only a clear "none" keeps
-    // the request from Qt's URL service.
+    // What the desktop answers for mailto: decides where the answer means
+    // something; only a clear "none" from a desktop that goes by the shared
+    // MIME defaults keeps the request from Qt's URL service.
     void requestFollowsTheDesktopsAnswer_data()
     {
+        QTest::addColumn<QByteArrayList>("session"); // the desktop's variables
         QTest::addColumn<bool>("queryExists");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("asked"); // whether xdg-mime is asked at all
         QTest::addColumn<bool>("opened");
-        QTest::newRow("a mail program") << true << QByteArray("thunderbird.desktop\\n") << 0 << true;
-        QTest::newRow("none") << true << QByteArray("") << 0 << false;
-        QTest::newRow("none, a bare line") << true << QByteArray("\\n") << 0 << false;
-        QTest::newRow("the query fails") << true << QByteArray("") << 3 << true;
-        QTest::newRow("no xdg-mime") << false << QByteArray() << 0 << true;
+        const QByteArrayList none;
+        QTest::newRow("a mail program") << none << true << QByteArray("thunderbird.desktop\\n") << 0 << true << true;
+        QTest::newRow("none") << none << true << QByteArray("") << 0 << true << false;
+        QTest::newRow("none, a bare line") << none << true << QByteArray("\\n") << 0 << true << false;
+        QTest::newRow("the query fails") << none << true << QByteArray("") << 3 << true << true;
+        QTest::newRow("no xdg-mime") << none << false << QByteArray() << 0 << false << true;
+        // xdg-open hands mailto: to the desktop's own opener, which keeps its
+        // own mail program (exo-open, gio open, kde-open): no question, the request goes.
+        QTest::newRow("none, on XFCE") << QByteArrayList{"XDG_CURRENT_DESKTOP=XFCE"} << true << QByteArray("") << 0
+                                       << false << true;
+        QTest::newRow("none, on GNOME Classic")
+            << QByteArrayList{"XDG_CURRENT_DESKTOP=GNOME-Classic:GNOME"} << true << QByteArray("") << 0 << false << true;
+        QTest::newRow("none, on KDE") << QByteArrayList{"XDG_CURRENT_DESKTOP=KDE"} << true << QByteArray("") << 0
+                                      << false << true;
+        QTest::newRow("none, an XFCE session named the old way")
+            << QByteArrayList{"DESKTOP_SESSION=xfce"} << true << QByteArray("") << 0 << false << true;
+        QTest::newRow("none, a KDE session named the old way")
+            << QByteArrayList{"KDE_FULL_SESSION=true"} << true << QByteArray("") << 0 << false << true;
+        QTest::newRow("none, in a sandbox") << QByteArrayList{"SNAP=/snap/starodavki/1"} << true << QByteArray("")
+                                            << 0 << false << true;
+        // xdg-open's generic method goes by the same defaults as xdg-mime.
+        QTest::newRow("none, on LXQt") << QByteArrayList{"XDG_CURRENT_DESKTOP=LXQt"} << true << QByteArray("") << 0
+                                       << true << false;
+        QTest::newRow("none, on a desktop xdg-open does not know")
+            << QByteArrayList{"XDG_CURRENT_DESKTOP=i3"} << true << QByteArray("") << 0 << true << false;
+        QTest::newRow("none, an LXDE session named the old way")
+            << QByteArrayList{"DESKTOP_SESSION=LXDE"} << true << QByteArray("") << 0 << true << false;
     }
 
     void requestFollowsTheDesktopsAnswer()
     {
+        QFETCH(QByteArrayList, session);
         QFETCH(bool, queryExists);
         QFETCH(QByteArray, answer);
         QFETCH(int, exitCode);
+        QFETCH(bool, asked);
         QFETCH(bool, opened);
-        testsupport::FakeXdgMime desktop(queryExists ? std::optional(answer) : std::nullopt, exitCode);
-        MailHandler handler;
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &handler, "open");
-        const bool result = toolkit::openUrl(nullptr, QStringLiteral("mailto:dev@example.org?subject=Добрый%20день!"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        QCOMPARE(result, opened);
+        testsupport::FakeXdgMime desktop(queryExists ? std::optional(answer) : std::nullopt, exitCode, 0, session);
+        testsupport::MailHandler handler;
+        bool nothingOpens = false;
+        QWidget owner; // the answer's context, gone with the row
+        toolkit::openUrl(&owner, QStringLiteral("mailto:dev@example.org?subject=Добрый%20день!"),
+                         [&nothingOpens] { nothingOpens = true; });
+        // Never from within the call.
+        QVERIFY(!nothingOpens);
+        QTRY_VERIFY_WITH_TIMEOUT(nothingOpens || !handler.urls.isEmpty(), 10000);
+        QCOMPARE(nothingOpens, !opened);
         QCOMPARE(handler.urls.size(), opened ? 1 : 0);
-        if (queryExists)
-            QCOMPARE(desktop.lastArguments(), QByteArray("query default x-scheme-handler/mailto"));
+        if (opened) {
+            QCOMPARE(handler.urls.front().toEncoded(),
+                     QByteArray("mailto:dev@example.org?subject=%D0%94%D0%BE%D0%B1%D1%80%D1%8B%D0%B9%20%D0%B4%D0%B5"
+                                "%D0%BD%D1%8C!"));
+        }
+        QCOMPARE(desktop.lastArguments(), asked ? QByteArray("query default x-scheme-handler/mailto") : QByteArray());
+    }
+
+    // A desktop that does not answer: the call returns at once, the program's
+    // loop goes on, and after a few seconds the request goes out as before.
+    void aSilentDesktopGetsTheRequestAfterAWhile()
+    {
+        testsupport::FakeXdgMime desktop(QByteArray(""), 0, 30);
+        testsupport::MailHandler handler;
+        bool nothingOpens = false;
+        QWidget owner;
+        QElapsedTimer clock;
+        clock.start();
+        toolkit::openUrl(&owner, QStringLiteral("mailto:dev@example.org"), [&nothingOpens] { nothingOpens = true; });
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY(desktop.lastProcessId() != 0);
+        QTRY_COMPARE_WITH_TIMEOUT(handler.urls.size(), 1, 10000);
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(handler.urls.front(), QUrl(QStringLiteral("mailto:dev@example.org")));
+        // The query that never answered is ended.
+        const auto pid = static_cast<pid_t>(desktop.lastProcessId());
+        QTRY_VERIFY(::kill(pid, 0) == -1 && errno == ESRCH);
+        QVERIFY(!nothingOpens);
+    }
+
+    // Whoever asked may go before the desktop answers: its query ends with it,
+    // nothing is sent for it and nothing calls back into it.
+    void theQueryGoesWithItsOwner()
+    {
+        testsupport::FakeXdgMime desktop(QByteArray(""), 0, 30);
+        testsupport::MailHandler handler;
+        bool nothingOpens = false;
+        auto owner = std::make_unique<QWidget>();
+        toolkit::openUrl(owner.get(), QStringLiteral("mailto:dev@example.org"),
+                         [&nothingOpens] { nothingOpens = true; });
+        QTRY_VERIFY(desktop.lastProcessId() != 0);
+        const auto pid = static_cast<pid_t>(desktop.lastProcessId());
+        QCOMPARE(::kill(pid, 0), 0);
+        owner.reset();
+        // Ended and its exit taken at once, not left running or unreaped.
+        QVERIFY(::kill(pid, 0) == -1 && errno == ESRCH);
+        // Past the time after which a silent desktop gets the request.
+        QTest::qWait(4000);
+        QVERIFY(handler.urls.isEmpty());
+        QVERIFY(!nothingOpens);
     }
 #endif
 
-    void testsAnswerInsteadOfTheDesktop()
+    // The answer that nothing opens the URL comes back later, from the event
+    // loop, for the window that asked, and not once it is gone.
+    void nothingOpensItComesLaterAndOnlyToAnOwnerStillThere()
     {
-        QList<QString> requests;
-        toolkit::setUrlOpener([&](QWidget*, const QString& url) {
-            requests.append(url);
-            return false;
-        });
-        const bool result = toolkit::openUrl(nullptr, QStringLiteral("mailto:dev@example.org"));
-        toolkit::setUrlOpener({});
-        QVERIFY(!result);
-        QCOMPARE(requests, QList<QString>{QStringLiteral("mailto:dev@example.org")});
+        toolkit::setUrlOpener([](QWidget*, const QString&) { return false; });
+        const auto restore = qScopeGuard([] { toolkit::setUrlOpener({}); });
+        int calls = 0;
+        auto owner = std::make_unique<QWidget>();
+        toolkit::openUrl(owner.get(), QStringLiteral("mailto:dev@example.org"), [&calls] { ++calls; });
+        QCOMPARE(calls, 0);
+        QTRY_COMPARE(calls, 1);
+        toolkit::openUrl(owner.get(), QStringLiteral("mailto:dev@example.org"), [&calls] { ++calls; });
+        owner.reset();
+        QTest::qWait(100);
+        QCOMPARE(calls, 1);
     }
 
     // The address must be the box's own selectable text, not rich text that a
@@ -169,6 +169,8 @@ private slots:
         QString caption;
         QWidget* parent = nullptr;
         bool modal = false;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        QStringList buttons;
         QList<ShownLabel> labels;
         QString selected;
         QObject thisCall;
@@ -180,6 +182,9 @@ private slots:
             caption = box->windowTitle();
             parent = box->parentWidget();
             modal = box->isModal();
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                buttons.append(button->text());
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->text().isEmpty())
                     continue;
@@ -194,6 +199,8 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Стародавки"));
         QCOMPARE(parent, &owner);
         QVERIFY(modal);
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(labels.size(), 2);
         QCOMPARE(labels.front().text, QStringLiteral("Адресъ:"));
         QCOMPARE(labels.back().text, QStringLiteral("<dev@example.org>"));
@@ -203,7 +210,46 @@ private slots:
         }
         QCOMPARE(selected, QStringLiteral("<dev@example.org>"));
     }
+
+    // Like every box: a short text does not cut its caption short.
+    void copyableBoxKeepsItsCaptionVisible()
+    {
+        const QString longTitle = QStringLiteral("Стародавки, переводчикъ старыхъ меръ длины, веса и объема");
+        toolkit::setApplicationTitle(longTitle);
+        const auto restore = qScopeGuard([] { toolkit::setApplicationTitle(QStringLiteral("Стародавки")); });
+        int width = 0;
+        int captionWidth = 0;
+        QObject thisCall;
+        QTimer::singleShot(0, &thisCall, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            box->buttons().front()->click();
+        });
+        toolkit::showCopyable(nullptr, QStringLiteral("Адресъ:"), QStringLiteral("a@b"));
+        QVERIFY(captionWidth > 0);
+        QVERIFY2(width >= captionWidth + 96, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(captionWidth)));
+    }
+
+    // Tests see it as they see every other message, and no box opens then.
+    void copyableBoxIsSeenByTheMessageObserver()
+    {
+        QList<toolkit::Message> seen;
+        toolkit::setMessageObserver([&seen](const toolkit::Message& message) { seen.append(message); });
+        const auto restore = qScopeGuard([] { toolkit::setMessageObserver({}); });
+        QWidget owner;
+        toolkit::showCopyable(&owner, QStringLiteral("Адресъ:"), QStringLiteral("dev@example.org"));
+        QCOMPARE(seen.size(), 1);
+        const toolkit::Message& message = seen.front();
+        QCOMPARE(message.kind, toolkit::Message::Kind::ToCopy);
+        QCOMPARE(message.caption, QStringLiteral("Стародавки"));
+        QCOMPARE(message.text, QStringLiteral("Адресъ:"));
+        QCOMPARE(message.toCopy, QStringLiteral("dev@example.org"));
+        QCOMPARE(message.owner, &owner);
+    }
 };
 
-QTEST_MAIN(ToolkitFormsTest)
-#include "test_toolkit_forms.moc"
+QTEST_MAIN(UrlRequestTest)
+#include "test_url_request.moc"
