@@ -45,6 +45,10 @@ class Sketch:
     def w(self, width):
         return max(1, round(width * (self.kx + self.ky) / 2))
 
+    def blur(self, radius):
+        """A Gaussian blur of `radius` final-picture pixels."""
+        return ImageFilter.GaussianBlur(radius * (self.kx + self.ky) / 2)
+
     def mask(self):
         m = Image.new("L", self.img.size, 0)
         return m, ImageDraw.Draw(m)
@@ -218,14 +222,14 @@ def draw_poster_man(sk):
     d.arc(sk.box(36.4, 15.6, 39.6, 18.2), 20, 160, fill=(150, 60, 50), width=sk.w(0.4))
 
 
-def glyph1():
-    return make_corner_rare(draw_poster(81, 74))
+def glyph1(scale=1):
+    return make_corner_rare(draw_poster(81 * scale, 74 * scale))
 
 
 
-def glyph2():
+def glyph2(scale=1):
     """Three old weights, copper and iron, on a wooden table."""
-    sk = Sketch(84, 63, (0, 0, 0))
+    sk = Sketch(84 * scale, 63 * scale, (0, 0, 0), design=(84, 63))
     d = sk.draw
     full = polygon_mask(sk, [(0, 0), (84, 0), (84, 63), (0, 63)])
     sk.linear(full, (112, 96, 82), (70, 58, 48), 0, 0, 0, 18)
@@ -256,7 +260,7 @@ def glyph2():
 def draw_shadow(sk, cx, cy, rx, ry):
     shadow = Image.new("L", sk.img.size, 0)
     ImageDraw.Draw(shadow).ellipse(sk.box(cx - rx, cy - ry, cx + rx, cy + ry), fill=150)
-    shadow = shadow.filter(ImageFilter.GaussianBlur(2.2 * SS))
+    shadow = shadow.filter(sk.blur(2.2))
     sk.img.paste(Image.new("RGB", sk.img.size, (40, 24, 14)), (0, 0), shadow)
 
 
@@ -296,9 +300,9 @@ def draw_weight(sk, cx, base, bw, bh, metal):
 
 
 
-def glyph3():
+def glyph3(scale=1):
     """A many-coloured wheel of the year on a gilded square."""
-    sk = Sketch(76, 74, (0, 0, 0))
+    sk = Sketch(76 * scale, 74 * scale, (0, 0, 0), design=(76, 74))
     d = sk.draw
     full = polygon_mask(sk, [(0, 0), (76, 0), (76, 74), (0, 74)])
     sk.linear(full, (246, 214, 110), (156, 108, 32), 0, 0, 76, 74)
@@ -350,10 +354,10 @@ def draw_ring(sk, cx, cy, r, colours, count, start):
 
 
 
-def glyph4():
+def glyph4(scale=1):
     """A carved wooden ladle, boat-shaped, handle rising at the right."""
     white = (255, 255, 255)
-    sk = Sketch(84, 69, white)
+    sk = Sketch(84 * scale, 69 * scale, white, design=(84, 69))
     d = sk.draw
     dark = (70, 36, 14)
     ow = sk.w(0.6)
@@ -404,8 +408,8 @@ def glyph4():
         y = 37.5 + 5 * math.sin(math.pi * (x - 8) / 58) ** 0.6
         d.polygon(sk.pts([(x, y), (x + 2.1, y), (x + 1.05, y + 2)]), fill=dark)
     # drawn high for convenience; centre it in height
-    img = Image.new("RGB", (84, 69), white)
-    img.paste(sk.finish().crop((0, 0, 84, 62)), (0, 7))
+    img = Image.new("RGB", (84 * scale, 69 * scale), white)
+    img.paste(sk.finish().crop((0, 0, 84 * scale, 62 * scale)), (0, 7 * scale))
     corner_is_background(img, white)
     return img
 
@@ -414,9 +418,9 @@ def glyph4():
 COIN_BACKGROUND = (246, 244, 238)
 
 
-def glyph5():
+def glyph5(scale=1):
     """A worn copper coin with lettering."""
-    sk = Sketch(84, 63, COIN_BACKGROUND)
+    sk = Sketch(84 * scale, 63 * scale, COIN_BACKGROUND, design=(84, 63))
     d = sk.draw
     cx, cy, r = 42, 31.5, 28
     d.ellipse(sk.box(cx - r + 0.8, cy - r + 1.2, cx + r + 0.8, cy + r + 1.2), fill=(200, 190, 176))
@@ -450,7 +454,7 @@ def glyph5():
         a, rr = rng.uniform(0, 2 * math.pi), rng.uniform(0, r - 3)
         x, y, s = cx + math.cos(a) * rr, cy + math.sin(a) * rr, rng.uniform(1.5, 5)
         bd.ellipse(sk.box(x - s, y - s * 0.7, x + s, y + s * 0.7), fill=rng.randint(60, 140))
-    blotch = blotch.filter(ImageFilter.GaussianBlur(1.5 * SS))
+    blotch = blotch.filter(sk.blur(1.5))
     blotch.paste(0, (0, 0), Image.eval(disc, lambda v: 255 - v))
     sk.img.paste(wear, (0, 0), blotch)
     for _ in range(7):
@@ -470,10 +474,10 @@ def glyph5():
 
 
 
-def glyph6():
+def glyph6(scale=1):
     """A man in a kaftan with the body spans marked and a long staff."""
     white = (255, 255, 255)
-    sk = Sketch(68, 84, white)
+    sk = Sketch(68 * scale, 84 * scale, white, design=(68, 84))
     d = sk.draw
     ink, lw = (0, 0, 0), sk.w(0.75)
 
@@ -594,21 +598,21 @@ def write_icons():
 
 
 
-def portrait():
+def portrait(scale=1):
     """A young man with short dark hair in a brown coat, painted."""
     yellow = (232, 196, 64)
-    sk = Sketch(64, 64, yellow)
+    sk = Sketch(64 * scale, 64 * scale, yellow, design=(64, 64))
     d = sk.draw
     full = polygon_mask(sk, [(0, 0), (64, 0), (64, 64), (0, 64)])
     sk.linear(full, (240, 208, 84), (214, 170, 46), 0, 0, 64, 64)
     glow, gd = sk.mask()
     gd.ellipse(sk.box(-18, -18, 22, 20), fill=220)
     sk.img.paste(Image.new("RGB", sk.img.size, (62, 104, 186)), (0, 0),
-                 glow.filter(ImageFilter.GaussianBlur(5 * SS)))
+                 glow.filter(sk.blur(5)))
     glow, gd = sk.mask()
     gd.ellipse(sk.box(-16, 40, 16, 78), fill=230)
     sk.img.paste(Image.new("RGB", sk.img.size, (196, 48, 36)), (0, 0),
-                 glow.filter(ImageFilter.GaussianBlur(4 * SS)))
+                 glow.filter(sk.blur(4)))
 
     coat = [(2, 64), (4, 52), (12, 46), (24, 42.5), (40, 42.5), (52, 46), (60, 52), (62, 64)]
     m = polygon_mask(sk, coat)
@@ -628,7 +632,7 @@ def portrait():
     sk.radial(hair, (82, 58, 42), (26, 18, 14), 28, 9, 14)
     brush_strokes(sk, seed=61)
     draw_face(sk)
-    return sk.img.filter(ImageFilter.GaussianBlur(0.35 * SS)).reduce(SS)
+    return sk.img.filter(sk.blur(0.35)).reduce(SS)
 
 
 def draw_face(sk):
@@ -654,21 +658,23 @@ def draw_face(sk):
 
 
 def brush_strokes(sk, seed):
-    """Short strokes in the colours already under them, slightly varied."""
+    """Short strokes in the colours already under them, slightly varied. The
+    same strokes at every size: drawn on the 1x canvas's grid, then scaled."""
     rng = random.Random(seed)
     base = sk.img.copy()
-    W, H = sk.img.size
+    scale = sk.kx / SS
+    W, H = sk.img.size[0] / scale, sk.img.size[1] / scale
     for _ in range(4200):
-        x, y = rng.uniform(0, W - 1), rng.uniform(0, H - 1)
+        x, y = rng.uniform(0, W - 1) * scale, rng.uniform(0, H - 1) * scale
         r, g, b = base.getpixel((int(x), int(y)))
         j = rng.randint(-18, 18)
         colour = (max(0, min(255, r + j + rng.randint(-6, 6))),
                   max(0, min(255, g + j + rng.randint(-6, 6))),
                   max(0, min(255, b + j + rng.randint(-6, 6))), rng.randint(70, 150))
         a = rng.uniform(0, math.pi)
-        ln = rng.uniform(1.5, 5) * SS
+        ln = rng.uniform(1.5, 5) * SS * scale
         sk.draw.line([(x, y), (x + math.cos(a) * ln, y + math.sin(a) * ln)],
-                     fill=colour, width=rng.randint(2, 5))
+                     fill=colour, width=round(rng.randint(2, 5) * scale))
 
 
 def write_gif(img, path):
@@ -713,55 +719,76 @@ def check_font_has(font, chars):
         assert render(ch) != missing, f"{font.getname()} lacks {ch!r}"
 
 
-def alphabet():
-    img = Image.new("L", (494, 463), 255)
+ALPHABET_SIZE = (494, 463)
+
+
+def alphabet(scale=1):
+    """Drawn straight at its size: every rule lies on whole pixels."""
+    width, height = (side * scale for side in ALPHABET_SIZE)
+    img = Image.new("L", (width, height), 255)
     d = ImageDraw.Draw(img)
-    letter_font = ImageFont.truetype(OLD_LETTER_FONT, 36)
-    name_font = ImageFont.truetype(NAME_FONT, 12)
+    letter_font = ImageFont.truetype(OLD_LETTER_FONT, 36 * scale)
+    name_font = ImageFont.truetype(NAME_FONT, 12 * scale)
     check_font_has(letter_font, "".join(ch for row in ALPHABET for ch, _ in row))
     check_font_has(name_font, "".join(name for row in ALPHABET for _, name in row))
     for x in COLUMN_RULES:
-        d.rectangle([x, ROW_RULES[0], x + RULE - 1, 462], fill=0)
+        d.rectangle([x * scale, ROW_RULES[0] * scale, (x + RULE) * scale - 1, height - 1], fill=0)
     for y in ROW_RULES:
-        d.rectangle([0, y, COLUMN_RULES[-1] + RULE - 1, min(y + RULE - 1, 462)], fill=0)
+        d.rectangle([0, y * scale, (COLUMN_RULES[-1] + RULE) * scale - 1, min((y + RULE) * scale, height) - 1],
+                    fill=0)
     for r, row in enumerate(ALPHABET):
         top, bottom = ROW_RULES[r] + RULE, ROW_RULES[r + 1]
         for c, (letter, name) in enumerate(row):
             centre = (COLUMN_RULES[c] + RULE + COLUMN_RULES[c + 1]) / 2
-            d.text((centre, top + 22), letter, font=letter_font, fill=0, anchor="mm")
-            d.text((centre, bottom - 5), name, font=name_font, fill=0, anchor="ms")
+            d.text((centre * scale, (top + 22) * scale), letter, font=letter_font, fill=0, anchor="mm")
+            d.text((centre * scale, (bottom - 5) * scale), name, font=name_font, fill=0, anchor="ms")
     return img.convert("RGB")
 
 
-def write_jpeg(img, path):
-    """Baseline 4:2:0 JFIF 1.01 at 96 dpi, at the quality nearest 60 kB."""
-    best = None
-    for quality in range(60, 97):
-        img.save(path, format="JPEG", quality=quality, dpi=(96, 96), subsampling=2,
-                 progressive=False, optimize=False)
-        size = os.path.getsize(path)
-        if best is None or abs(size - 60000) < abs(best[1] - 60000):
-            best = (quality, size)
-    img.save(path, format="JPEG", quality=best[0], dpi=(96, 96), subsampling=2,
+def write_jpeg(img, path, quality=None):
+    """Baseline 4:2:0 JFIF 1.01 at 96 dpi, at the given quality or else at the
+    one nearest 60 kB; returns the quality."""
+    if quality is None:
+        best = None
+        for candidate in range(60, 97):
+            img.save(path, format="JPEG", quality=candidate, dpi=(96, 96), subsampling=2,
+                     progressive=False, optimize=False)
+            size = os.path.getsize(path)
+            if best is None or abs(size - 60000) < abs(best[1] - 60000):
+                best = (candidate, size)
+        quality = best[0]
+    img.save(path, format="JPEG", quality=quality, dpi=(96, 96), subsampling=2,
              progressive=False, optimize=False)
     with open(path, "rb") as f:
         data = f.read()
     assert data[:2] == b"\xff\xd8" and data[6:11] == b"JFIF\0"
     assert data[11:13] == b"\x01\x01" and data[13] == 1 and data[14:18] == b"\0\x60\0\x60"
     sof = data.index(b"\xff\xc0")
-    assert data[sof + 5:sof + 9] == struct.pack(">HH", 463, 494)
+    assert data[sof + 5:sof + 9] == struct.pack(">HH", img.size[1], img.size[0])
     assert data[sof + 9] == 3 and data[sof + 11] == 0x22 and data[sof + 14] == 0x11
     assert data[sof + 17] == 0x11
+    return quality
 
+
+
+# A screen scaled above 100 % shows the windows' pictures from a drawing at
+# twice their size rather than from enlarged 1x pixels; "@2x" is Qt's naming
+# for such a file. Each 2x glyph keeps its 1x rules: its lower-left pixel's
+# colour is as rare, or as much the background, as on the 1x glyph.
+DOUBLE = "@2x"
 
 
 def main():
     glyphs = [glyph1, glyph2, glyph3, glyph4, glyph5, glyph6]
     for number, make in enumerate(glyphs, start=1):
         save_bmp(make(), f"glyph{number}.bmp")
+        save_bmp(make(2), f"glyph{number}{DOUBLE}.bmp")
     write_icons()
     write_gif(portrait(), os.path.join(HERE, "contact.gif"))
-    write_jpeg(alphabet(), os.path.join(HERE, "alphabet.jpg"))
+    write_gif(portrait(2), os.path.join(HERE, f"contact{DOUBLE}.gif"))
+    quality = write_jpeg(alphabet(), os.path.join(HERE, "alphabet.jpg"))
+    # The same compression as the 1x picture, rather than the same file size.
+    write_jpeg(alphabet(2), os.path.join(HERE, f"alphabet{DOUBLE}.jpg"), quality)
 
 
 if __name__ == "__main__":

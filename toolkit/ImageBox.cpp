@@ -1,6 +1,7 @@
 #include "toolkit/ImageBox.h"
 
 #include "toolkit/AccessibleFactory.h"
+#include "toolkit/DoubleSizePicture.h"
 
 #include <QAccessibleWidget>
 #include <QImageReader>
@@ -49,6 +50,17 @@ const QImage& ImageBox::picture() const
     return picture_;
 }
 
+const QImage& ImageBox::pictureFor(qreal devicePixelRatio) const
+{
+    if (!takesDoubleSize(devicePixelRatio))
+        return picture();
+    if (!doubleDecoded_) {
+        doublePicture_ = loadDoubleSize(pictureResource_);
+        doubleDecoded_ = true;
+    }
+    return doublePicture_.isNull() ? picture() : doublePicture_;
+}
+
 QSize ImageBox::shownPictureSize() const
 {
     // The picture's header tells its size without decoding it.
@@ -59,7 +71,9 @@ QSize ImageBox::shownPictureSize() const
 void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture());
+    const QImage& shown = pictureFor(devicePixelRatioF());
+    filterShrunkPicture(painter, shown.devicePixelRatio(), devicePixelRatioF());
+    painter.drawImage(QPoint(0, 0), shown);
 }
 
 } // namespace toolkit

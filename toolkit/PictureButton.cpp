@@ -1,5 +1,7 @@
 #include "toolkit/PictureButton.h"
 
+#include "toolkit/DoubleSizePicture.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -30,11 +32,24 @@ QImage withLowerLeftColourTransparent(const QImage& picture)
 }
 
 PictureButton::PictureButton(const QString& objectName, const QString& pictureResource, QWidget* parent)
-    : QPushButton(parent), glyph_(QPixmap::fromImage(withLowerLeftColourTransparent(QImage(pictureResource))))
+    : QPushButton(parent),
+      pictureResource_(pictureResource),
+      glyph_(QPixmap::fromImage(withLowerLeftColourTransparent(QImage(pictureResource))))
 {
     setObjectName(objectName);
     // No default-button frame inside dialogs: the picture is the whole face.
     setAutoDefault(false);
+}
+
+const QPixmap& PictureButton::glyphFor(qreal devicePixelRatio) const
+{
+    if (!takesDoubleSize(devicePixelRatio))
+        return glyph_;
+    if (!doubleGlyphLoaded_) {
+        doubleGlyph_ = QPixmap::fromImage(withLowerLeftColourTransparent(loadDoubleSize(pictureResource_)));
+        doubleGlyphLoaded_ = true;
+    }
+    return doubleGlyph_.isNull() ? glyph_ : doubleGlyph_;
 }
 
 QRect PictureButton::glyphRect() const
@@ -53,10 +68,13 @@ void PictureButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    if (!glyph_.isNull()) {
+    const QPixmap& glyph = glyphFor(devicePixelRatioF());
+    if (!glyph.isNull()) {
         painter.save();
         painter.setClipRect(rect().adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth));
-        painter.drawPixmap(glyphRect(), glyph_);
+        filterShrunkPicture(painter, glyph.devicePixelRatio(), devicePixelRatioF());
+        // The rectangle is the 1x glyph's: a 2x glyph fills it at its own pixel density.
+        painter.drawPixmap(glyphRect(), glyph);
         painter.restore();
     }
     if (hasFocus()) {

@@ -1,10 +1,17 @@
 // The embedded pictures must keep the exact formats the windows were laid out
 // for (uncompressed bitmaps whose lower-left pixel keys transparency, a
-// one-image 24-bit icon, a plain GIF87a, a baseline 4:2:0 JPEG) and load in Qt.
+// one-image 24-bit icon, a plain GIF87a, a baseline 4:2:0 JPEG) and load in Qt,
+// their 2x drawings likewise; and a screen shows the drawing for its ratio.
+#include "toolkit/ImageBox.h"
+#include "toolkit/PictureButton.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
+#include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -125,6 +132,15 @@ void verifyJpeg(const QByteArray &data, int width, int height)
     QFAIL("no baseline frame header");
 }
 
+// The picture a screen of this ratio should show: the 2x drawing above 1.
+QImage pictureForRatio(const QString &name, qreal ratio)
+{
+    QString shown = name;
+    if (ratio > 1)
+        shown.insert(shown.lastIndexOf('.'), QStringLiteral("@2x"));
+    return QImage(QStringLiteral(":/pictures/") + shown).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -137,6 +153,8 @@ private slots:
     void glyphCornerColour_data();
     void glyphCornerColour();
     void applicationIcon();
+    void shownAtTheScreensRatio_data();
+    void shownAtTheScreensRatio();
 };
 
 void TestPictures::formats_data()
@@ -154,6 +172,14 @@ void TestPictures::formats_data()
     QTest::newRow("icon") << "mainicon.ico" << 70 << 64;
     QTest::newRow("contact") << "contact.gif" << 64 << 64;
     QTest::newRow("alphabet") << "alphabet.jpg" << 494 << 463;
+    QTest::newRow("glyph 1 at 2x") << "glyph1@2x.bmp" << 162 << 148;
+    QTest::newRow("glyph 2 at 2x") << "glyph2@2x.bmp" << 168 << 126;
+    QTest::newRow("glyph 3 at 2x") << "glyph3@2x.bmp" << 152 << 148;
+    QTest::newRow("glyph 4 at 2x") << "glyph4@2x.bmp" << 168 << 138;
+    QTest::newRow("glyph 5 at 2x") << "glyph5@2x.bmp" << 168 << 126;
+    QTest::newRow("glyph 6 at 2x") << "glyph6@2x.bmp" << 136 << 168;
+    QTest::newRow("contact at 2x") << "contact@2x.gif" << 128 << 128;
+    QTest::newRow("alphabet at 2x") << "alphabet@2x.jpg" << 988 << 926;
 }
 
 void TestPictures::formats()
@@ -191,6 +217,12 @@ void TestPictures::glyphCornerColour_data()
     QTest::newRow("glyph 4") << "glyph4.bmp" << true;
     QTest::newRow("glyph 5") << "glyph5.bmp" << true;
     QTest::newRow("glyph 6") << "glyph6.bmp" << true;
+    QTest::newRow("glyph 1 at 2x") << "glyph1@2x.bmp" << false;
+    QTest::newRow("glyph 2 at 2x") << "glyph2@2x.bmp" << false;
+    QTest::newRow("glyph 3 at 2x") << "glyph3@2x.bmp" << false;
+    QTest::newRow("glyph 4 at 2x") << "glyph4@2x.bmp" << true;
+    QTest::newRow("glyph 5 at 2x") << "glyph5@2x.bmp" << true;
+    QTest::newRow("glyph 6 at 2x") << "glyph6@2x.bmp" << true;
 }
 
 // The buttons draw the lower-left pixel's colour transparent: on the first
@@ -219,6 +251,76 @@ void TestPictures::applicationIcon()
     const QIcon icon(QStringLiteral(":/pictures/mainicon.ico"));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(70, 64)});
+}
+
+void TestPictures::shownAtTheScreensRatio_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("button");
+
+    QTest::newRow("glyph 1") << "glyph1.bmp" << QSize(76, 60) << true;
+    QTest::newRow("glyph 2") << "glyph2.bmp" << QSize(76, 60) << true;
+    QTest::newRow("glyph 3") << "glyph3.bmp" << QSize(76, 60) << true;
+    QTest::newRow("glyph 4") << "glyph4.bmp" << QSize(76, 60) << true;
+    QTest::newRow("glyph 5") << "glyph5.bmp" << QSize(76, 60) << true;
+    QTest::newRow("glyph 6") << "glyph6.bmp" << QSize(76, 60) << true;
+    QTest::newRow("about picture") << "glyph1.bmp" << QSize(75, 74) << true;
+    QTest::newRow("contact") << "contact.gif" << QSize(65, 63) << false;
+    QTest::newRow("alphabet") << "alphabet.jpg" << QSize(497, 461) << false;
+}
+
+// Grabs the control as the screen shows it and finds there, pixel for pixel,
+// the drawing made for the screen's ratio: at 2, the 2x drawing's own pixels,
+// which no enlargement of the 1x picture gives. A button centres its picture,
+// clips it inside its two-pixel edge and lets the keyed colour through; a
+// picture box shows it from its top-left corner.
+void TestPictures::shownAtTheScreensRatio()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, button);
+
+    const QString resource = QStringLiteral(":/pictures/") + name;
+    std::unique_ptr<QWidget> control;
+    if (button)
+        control = std::make_unique<toolkit::PictureButton>(QStringLiteral("button"), resource, nullptr);
+    else
+        control = std::make_unique<toolkit::ImageBox>(QStringLiteral("box"), resource, nullptr);
+    control->resize(size);
+    const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shown.devicePixelRatio();
+    const QByteArray scaleFactor = qgetenv("QT_SCALE_FACTOR");
+    if (!scaleFactor.isEmpty())
+        QCOMPARE(ratio, scaleFactor.toDouble());
+    const int scale = qRound(ratio);
+    QCOMPARE(shown.size(), size * scale);
+
+    const QImage picture = pictureForRatio(name, ratio);
+    QVERIFY(!picture.isNull());
+    const QSize pictureSize = picture.size() / scale;
+    QPoint offset;
+    QRect visible(QPoint(), size);
+    if (button) {
+        offset = QPoint(qFloor((size.width() - pictureSize.width()) / 2.0),
+                        qFloor((size.height() - pictureSize.height()) / 2.0));
+        visible.adjust(2, 2, -2, -2);
+    }
+    offset *= scale;
+    const QRect visibleOnScreen(visible.topLeft() * scale, visible.size() * scale);
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    int compared = 0;
+    for (int y = visibleOnScreen.top(); y <= visibleOnScreen.bottom(); ++y) {
+        for (int x = visibleOnScreen.left(); x <= visibleOnScreen.right(); ++x) {
+            const QPoint at = QPoint(x, y) - offset;
+            if (!picture.rect().contains(at) || (button && picture.pixel(at) == key))
+                continue;
+            if (shown.pixel(x, y) != picture.pixel(at))
+                QFAIL(qPrintable(QStringLiteral("screen pixel %1,%2 differs").arg(x).arg(y)));
+            ++compared;
+        }
+    }
+    QVERIFY2(compared > visibleOnScreen.width() * visibleOnScreen.height() / 10, qPrintable(QString::number(compared)));
 }
 
 QTEST_MAIN(TestPictures)
