@@ -1,5 +1,7 @@
 #include "toolkit/Band.h"
 
+#include "toolkit/Bevel.h"
+
 #include <QPainter>
 
 namespace toolkit {
@@ -16,14 +18,8 @@ Band::Band(const QString& objectName, const QColor& colour, const QRect& geometr
 void Band::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area = rect();
-    painter.fillRect(area, colour_);
-    const QColor light = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Dark);
-    painter.fillRect(area.left(), area.top(), area.width(), 1, light);
-    painter.fillRect(area.left(), area.top(), 1, area.height(), light);
-    painter.fillRect(area.left(), area.bottom(), area.width(), 1, shadow);
-    painter.fillRect(area.right(), area.top(), 1, area.height(), shadow);
+    painter.fillRect(rect(), colour_);
+    fillRing(painter, rect(), palette().color(QPalette::Light), palette().color(QPalette::Dark));
 }
 
 } // namespace toolkit

@@ -12,13 +12,20 @@ Bevel::Bevel(const QString& objectName, const QRect& geometry, QWidget* parent) 
     setFocusPolicy(Qt::NoFocus);
 }
 
+void fillRing(QPainter& painter, const QRect& outline, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.fillRect(outline.left(), outline.top(), outline.width(), 1, topLeft);
+    painter.fillRect(outline.left(), outline.top(), 1, outline.height(), topLeft);
+    painter.fillRect(outline.left(), outline.bottom(), outline.width(), 1, bottomRight);
+    painter.fillRect(outline.right(), outline.top(), 1, outline.height(), bottomRight);
+}
+
 void drawEtchedFrame(QPainter& painter, const QRect& area, const QPalette& palette)
 {
-    // drawRect(x, y, w, h) with a one-pixel pen covers x..x+w.
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawRect(area.x() + 1, area.y() + 1, area.width() - 2, area.height() - 2);
-    painter.setPen(palette.color(QPalette::Dark));
-    painter.drawRect(area.x(), area.y(), area.width() - 2, area.height() - 2);
+    const QColor light = palette.color(QPalette::Light);
+    const QColor shadow = palette.color(QPalette::Dark);
+    fillRing(painter, area.adjusted(1, 1, 0, 0), light, light);
+    fillRing(painter, area.adjusted(0, 0, -1, -1), shadow, shadow);
 }
 
 void Bevel::paintEvent(QPaintEvent*)

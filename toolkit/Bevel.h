@@ -6,6 +6,14 @@ class QPainter;
 
 namespace toolkit {
 
+// A ring one pixel wide just inside `outline`: the top and left sides in
+// `topLeft`, then the bottom and right sides in `bottomRight`, which take the
+// two corners they share. Filled rows and columns rather than pen strokes: a
+// one-pixel pen straddles its line, so that on a screen at 125 % or 150 % it
+// spills into the next pixel row or is clipped away, and two neighbouring
+// lines merge or vanish; a filled pixel row scales as a whole.
+void fillRing(QPainter& painter, const QRect& outline, const QColor& topLeft, const QColor& bottomRight);
+
 // A shadow-coloured rectangle over a highlight-coloured one a pixel further
 // down and right, filling the given area.
 void drawEtchedFrame(QPainter& painter, const QRect& area, const QPalette& palette);

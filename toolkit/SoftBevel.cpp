@@ -1,10 +1,10 @@
 #include "toolkit/SoftBevel.h"
 
+#include "toolkit/Bevel.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace toolkit {
 
@@ -14,7 +14,8 @@ namespace {
 // and reset any other contents margins, so the bevel widens the frame itself:
 // a box frame of two edges around a middle line as wide as the usual border.
 // The painter then draws the usual border in the box's place and the bevel
-// inside it.
+// inside it, all in filled pixel rows, which keep their place at any screen
+// scale (the style's own border pen loses its top line at 125 % and 150 %).
 class SoftBevelPainter : public QObject {
 public:
     SoftBevelPainter(QFrame& box, int edgeWidth)
@@ -29,53 +30,38 @@ public:
     {
         if (watched != &box_ || event->type() != QEvent::Paint)
             return false;
-        paintBorder();
-        paintBevel();
+        paint();
         return true;
     }
 
 private:
-    void paintBorder()
-    {
-        QStyleOptionFrame option;
-        option.initFrom(&box_);
-        option.frameShape = QFrame::StyledPanel;
-        option.state |= QStyle::State_Sunken;
-        option.lineWidth = border_;
-        option.midLineWidth = 0;
-        QPainter painter(&box_);
-        box_.style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, &box_);
-    }
-
-    void paintBevel()
+    void paint()
     {
         const QPalette& palette = box_.palette();
         const QColor light = palette.color(QPalette::Light);
-        // Soft shades: halfway between the plain shadow and the box's own colour.
-        const QColor base = palette.color(box_.backgroundRole());
+        // The usual border's shade; soft shades halfway between it and the box's own colour.
         const QColor mid = palette.color(QPalette::Mid);
+        const QColor base = palette.color(box_.backgroundRole());
         const QColor softShadow((base.red() + mid.red()) / 2, (base.green() + mid.green()) / 2,
                                 (base.blue() + mid.blue()) / 2);
 
         QPainter painter(&box_);
-        QRect ring = box_.rect().adjusted(border_, border_, -border_, -border_);
+        QRect ring = box_.rect();
+        drawEdge(painter, ring, border_, mid, mid);
+        ring.adjust(border_, border_, -border_, -border_);
         painter.fillRect(ring, base);
-        drawEdge(painter, ring, softShadow, light);     // outer, lowered
+        drawEdge(painter, ring, edgeWidth_, softShadow, light);     // outer, lowered
         ring.adjust(edgeWidth_, edgeWidth_, -edgeWidth_, -edgeWidth_);
-        drawEdge(painter, ring, light, softShadow);     // inner, raised
+        drawEdge(painter, ring, edgeWidth_, light, softShadow);     // inner, raised
     }
 
-    // An edge of the bevel: `topLeft` shade along the top and left sides,
-    // `bottomRight` shade along the bottom and right, edgeWidth_ lines deep.
-    void drawEdge(QPainter& painter, QRect outline, const QColor& topLeft, const QColor& bottomRight) const
+    // An edge `depth` lines deep: `topLeft` shade along the top and left
+    // sides, `bottomRight` shade along the bottom and right.
+    static void drawEdge(QPainter& painter, QRect outline, int depth, const QColor& topLeft,
+                         const QColor& bottomRight)
     {
-        for (int line = 0; line < edgeWidth_; ++line) {
-            painter.setPen(topLeft);
-            painter.drawLine(outline.topLeft(), outline.topRight());
-            painter.drawLine(outline.topLeft(), outline.bottomLeft());
-            painter.setPen(bottomRight);
-            painter.drawLine(outline.bottomLeft(), outline.bottomRight());
-            painter.drawLine(outline.topRight(), outline.bottomRight());
+        for (int line = 0; line < depth; ++line) {
+            fillRing(painter, outline, topLeft, bottomRight);
             outline.adjust(1, 1, -1, -1);
         }
     }
