@@ -1,6 +1,7 @@
 // How texts and frames look where it can slip unnoticed: headlines at the
 // widths laid out, radio items kept off the next column, radio captions on
-// the page's own face, tab pages at the laid-out size.
+// the page's own face, tab pages at the laid-out size, frame lines whole on
+// scaled screens.
 #include "tests/gui/TestSupport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
@@ -49,6 +50,18 @@ QList<toolkit::RadioGroup*> radioGroupsOfConversionWindows()
     for (const char* name : {"DlinaForm", "ObjemForm"})
         groups += window(QString::fromLatin1(name))->findChildren<toolkit::RadioGroup*>();
     return groups;
+}
+
+// The control alone, without the controls inside it, painted for a screen of
+// this pixel ratio; returned as plain device pixels.
+QImage paintedAt(QWidget* control, qreal ratio)
+{
+    QImage image(control->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    control->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 } // namespace
@@ -146,6 +159,27 @@ private slots:
             QCOMPARE(pageControl->widget(k)->size(), pageSize);
         }
         form->hide();
+    }
+
+    void frameLinesStayWholeWhenScaled_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("band") << "MainForm" << "Panel1";
+        QTest::newRow("etched frame") << "DlinaForm" << "Bevel1";
+        QTest::newRow("soft bevel and border") << "TabMeraForm" << "RichEdit1";
+    }
+
+    // At 200 % every line of a frame is exactly two pixels wide where it was
+    // one: none half lost under its neighbour or beyond the control's edge.
+    void frameLinesStayWholeWhenScaled()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        QWidget* framed = window(name)->findChild<QWidget*>(control);
+        QVERIFY(framed);
+        const QImage single = paintedAt(framed, 1);
+        QCOMPARE(paintedAt(framed, 2), single.scaled(single.size() * 2));
     }
 
 private:
