@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Draws every picture of the program into this folder.
+"""Draws every picture of the program into this folder, those the windows
+show also at twice their size ("@2x"), and the installer's side picture into
+installer/.
 
 Run from anywhere: python3 resources/make_pictures.py
 Needs Debian's python3-pil, python3-numpy, fonts-triod-postnaja and
@@ -771,6 +773,69 @@ def write_jpeg(img, path, quality=None):
 
 
 
+# The installer's side picture on its welcome and finish pages, in the size
+# its wizard lays out at 100 %.
+WELCOME_SIZE = (164, 314)
+BUTTON_FACE = (239, 239, 239)
+BAND_GREY, BAND_LIGHT, BAND_SHADOW = (242, 242, 242), (255, 255, 255), (159, 159, 159)
+
+
+def welcome_picture():
+    """The main window in small: its bands, the poster as on the first
+    button, the title in the old letters and four more picture buttons."""
+    width, height = WELCOME_SIZE
+    img = Image.new("RGB", WELCOME_SIZE, BAND_GREY)
+    d = ImageDraw.Draw(img)
+    bands = [(0, 146, BAND_GREY), (146, 196, (255, 255, 255)), (196, height, BAND_GREY)]
+    for top, bottom, colour in bands:
+        d.rectangle([0, top, width - 1, bottom - 1], fill=colour)
+        d.line([(0, top), (width - 1, top)], fill=BAND_LIGHT)
+        d.line([(0, top), (0, bottom - 1)], fill=BAND_LIGHT)
+        d.line([(0, bottom - 1), (width - 1, bottom - 1)], fill=BAND_SHADOW)
+        d.line([(width - 1, top), (width - 1, bottom - 1)], fill=BAND_SHADOW)
+
+    poster = draw_poster(81 * 8, 74 * 8)
+    poster_box = (14, 12, 150, 136)
+    picture_button(img, poster_box, poster, key=None)
+
+    title = Sketch(width, 50, (255, 255, 255))
+    title.text((width / 2, 27), "Стародавки", 27, (120, 40, 70), font=OLD_LETTER_FONT)
+    img.paste(title.finish().crop((1, 1, width - 1, 49)), (1, 147))
+
+    glyphs = [(glyph2, False), (glyph3, False), (glyph4, True), (glyph5, True)]
+    for index, (make, keyed) in enumerate(glyphs):
+        column, row = index % 2, index // 2
+        left, top = 10 + column * 76, 206 + row * 53
+        picture = make(4)
+        key = picture.getpixel((0, picture.size[1] - 1)) if keyed else None
+        picture_button(img, (left, top, left + 68, top + 48), picture, key)
+    return img
+
+
+def picture_button(img, box, picture, key):
+    """A raised button face with the picture shrunk to cover it, centred and
+    clipped inside the edge; pixels of the key colour let the face through."""
+    left, top, right, bottom = box
+    d = ImageDraw.Draw(img)
+    d.rectangle([left, top, right - 1, bottom - 1], fill=BUTTON_FACE, outline=(150, 150, 150))
+    d.line([(left + 1, bottom - 2), (right - 2, bottom - 2)], fill=(204, 204, 204))
+    d.line([(right - 2, top + 1), (right - 2, bottom - 2)], fill=(204, 204, 204))
+    d.line([(left + 1, top + 1), (right - 2, top + 1)], fill=(255, 255, 255))
+    d.line([(left + 1, top + 1), (left + 1, bottom - 2)], fill=(255, 255, 255))
+    inner = (right - left - 4, bottom - top - 4)
+    scale = max(inner[0] / picture.size[0], inner[1] / picture.size[1])
+    size = (round(picture.size[0] * scale), round(picture.size[1] * scale))
+    shrunk = picture.resize(size, Image.LANCZOS)
+    mask = None
+    if key is not None:
+        pixels = np.asarray(picture)
+        opaque = Image.fromarray(np.where((pixels == key).all(axis=2), 0, 255).astype(np.uint8), "L")
+        mask = opaque.resize(size, Image.LANCZOS)
+    at = ((size[0] - inner[0]) // 2, (size[1] - inner[1]) // 2)
+    crop = (at[0], at[1], at[0] + inner[0], at[1] + inner[1])
+    img.paste(shrunk.crop(crop), (left + 2, top + 2), None if mask is None else mask.crop(crop))
+
+
 # A screen scaled above 100 % shows the windows' pictures from a drawing at
 # twice their size rather than from enlarged 1x pixels; "@2x" is Qt's naming
 # for such a file. Each 2x glyph keeps its 1x rules: its lower-left pixel's
@@ -789,6 +854,9 @@ def main():
     quality = write_jpeg(alphabet(), os.path.join(HERE, "alphabet.jpg"))
     # The same compression as the 1x picture, rather than the same file size.
     write_jpeg(alphabet(2), os.path.join(HERE, f"alphabet{DOUBLE}.jpg"), quality)
+    # Not embedded: the installer takes it for its welcome and finish pages.
+    os.makedirs(os.path.join(HERE, "installer"), exist_ok=True)
+    save_bmp(welcome_picture(), os.path.join("installer", "welcome.bmp"))
 
 
 if __name__ == "__main__":
