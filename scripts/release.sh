@@ -27,6 +27,9 @@ if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
   exit 1
 fi
 commit=$(git rev-parse HEAD)
+# Files and folders made by the build get the same modes whatever the caller's umask: the
+# package's folders, and the members of the .deb, which CPack writes with the file's own mode.
+umask 022
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 
