@@ -4,11 +4,13 @@
 #   1. every test of the build (ctest: the core, the page texts, the windows on
 #      Qt's offscreen platform);
 #   2. the program as a Russian user meets it (a smoke test of the real exe);
-#   3. its installer: a silent install, the shortcut and the Apps & Features entry,
-#      the installed program, a silent uninstall that leaves nothing behind.
+#   3. its installer, silently: for the user alone and for everyone (files, shortcut
+#      and Apps & Features entry in each mode's places, the program started by its
+#      shortcut), an upgrade from an older version packed here, an older version
+#      refused over a newer, a repair, and uninstalls that leave nothing.
 #   tests/windows/run.sh [OUT]     default: build-windows, as scripts/build-windows.sh leaves it
-# Needs what tests/windows/wine-session.sh needs, and xclip (scripts/setup-debian.sh test
-# provides them all).
+# Needs what tests/windows/wine-session.sh needs, xclip, and CMake's cpack with Debian's nsis
+# to pack an older installer (scripts/setup-debian.sh test provides them all).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-build-windows}
@@ -109,33 +111,141 @@ close_program "$main"
 echo "closed with 0"
 
 # --- the installer ------------------------------------------------------------
-step "the installer"
-wine "$out/Starodavki-$version-win64-setup.exe" /S
-installed="$WINEPREFIX/drive_c/Program Files/Стародавки"
-[ -f "$installed/bin/starodavki.exe" ] || fail "not installed: $installed/bin/starodavki.exe"
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Стародавки/Стародавки.lnk' | head -1)
-[ -n "$shortcut" ] || fail "no Start-menu shortcut \"Стародавки\""
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Starodavki'
-wine reg export "$uninstall_key" "$scratch/entry.reg" /y >/dev/null 2>&1 || fail "no Apps & Features entry"
-entry=$(iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r')
-for value in '"DisplayName"="Стародавки"' "\"DisplayVersion\"=\"$version\"" '"Publisher"=' \
-             '"DisplayIcon"="C:\\Program Files\\Стародавки\\bin\\starodavki.exe"' \
-             '"UninstallString"="\"C:\\Program Files\\Стародавки\\Uninstall.exe\""'; do
-  grep -qF -- "$value" <<<"$entry" || fail "the Apps & Features entry lacks $value:"$'\n'"$entry"
-done
-echo "installed: program, shortcut, Apps & Features entry"
+# Each mode's places: the install folder, the Start-menu folder and the registry
+# hive of the Apps & Features entry.
+IFS=';' read -r local_app_data app_data program_data \
+  < <(wine cmd /c 'echo %LOCALAPPDATA%;%APPDATA%;%ProgramData%' | tr -d '\r')
+declare -A folder=([CurrentUser]="$local_app_data\\Programs\\Стародавки" [AllUsers]='C:\Program Files\Стародавки')
+declare -A menu=([CurrentUser]="$app_data" [AllUsers]="$program_data")
+declare -A hive=([CurrentUser]=HKCU [AllUsers]=HKLM)
+for mode in CurrentUser AllUsers; do menu[$mode]="${menu[$mode]}\\Microsoft\\Windows\\Start Menu\\Programs"; done
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Starodavki'
+installer=$out/Starodavki-$version-win64-setup.exe
+unix_path() { winepath -u "$1" 2>/dev/null; }
 
-start_program 'C:\Program Files\Стародавки\bin\starodavki.exe'
-main=$(window "Стародавки 2.0")
-close_program "$main"
-echo "the installed program starts and ends with 0"
+# Everything of the program's in the prefix: files and folders by name, shortcuts, entries.
+traces() {
+  find "$WINEPREFIX/drive_c" -path '*Стародавки*' | sort
+  for mode in CurrentUser AllUsers; do
+    wine reg query "${hive[$mode]}\\$uninstall_key" /reg:64 >/dev/null 2>&1 && echo "${hive[$mode]} entry"
+  done
+  true
+}
 
-# The uninstaller copies itself away and returns at once; it is done when every
-# program of the prefix has ended.
-wine "$installed/Uninstall.exe" /S
-timeout 120 wineserver -w || fail "the uninstaller did not end within 2 minutes"
-[ ! -e "$installed" ] || fail "left after uninstalling: $(find "$installed")"
-left=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Стародавки*')
-[ -z "$left" ] || fail "left after uninstalling: $left"
-! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Apps & Features entry is left"
+# The install of one mode holds exactly the given files, under one shortcut and one
+# entry of the given version, in the 64-bit registry view.
+expect_installed() {
+  local mode=$1 version=$2 files=$3
+  local dir
+  dir=$(unix_path "${folder[$mode]}")
+  local found
+  found=$(cd "$dir" 2>/dev/null && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+  [ "$found" = "$files" ] || fail "$mode: the install folder ${folder[$mode]} holds \"$found\", not \"$files\""
+  local shortcuts
+  shortcuts=$(find "$(unix_path "${menu[$mode]}")" -path '*Стародавки*')
+  [ "$shortcuts" = "$(unix_path "${menu[$mode]}\\Стародавки.lnk")" ] ||
+    fail "$mode: the Start menu has \"$shortcuts\", not the one shortcut Стародавки.lnk"
+  wine reg export "${hive[$mode]}\\$uninstall_key" "$scratch/entry.reg" /y /reg:64 >/dev/null 2>&1 ||
+    fail "$mode: no Apps & Features entry"
+  local entry at=${folder[$mode]//\\/\\\\}
+  entry=$(iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r')
+  local value
+  for value in '"DisplayName"="Стародавки"' "\"DisplayVersion\"=\"$version\"" '"Publisher"="' \
+               "\"DisplayIcon\"=\"$at\\\\bin\\\\starodavki.exe\"" "\"InstallLocation\"=\"$at\"" \
+               "\"UninstallString\"=\"\\\"$at\\\\Uninstall.exe\\\" /$mode\"" \
+               "\"QuietUninstallString\"=\"\\\"$at\\\\Uninstall.exe\\\" /$mode /S\"" \
+               '"NoModify"=dword:00000001' '"NoRepair"=dword:00000001' '"EstimatedSize"=dword:'; do
+    grep -qF -- "$value" <<<"$entry" || fail "$mode: the Apps & Features entry lacks $value:"$'\n'"$entry"
+  done
+  # HKLM's software keys have a 32-bit view apart (HKCU's uninstall entries are one for both).
+  [ "$mode" = CurrentUser ] || ! wine reg query "${hive[$mode]}\\$uninstall_key" /reg:32 >/dev/null 2>&1 ||
+    fail "$mode: an entry in the 32-bit registry view"
+}
+
+expect_absent() {
+  local mode=$1
+  [ ! -e "$(unix_path "${folder[$mode]}")" ] || fail "$mode: left: $(find "$(unix_path "${folder[$mode]}")")"
+  [ ! -e "$(unix_path "${menu[$mode]}\\Стародавки.lnk")" ] || fail "$mode: the shortcut is left"
+  ! wine reg query "${hive[$mode]}\\$uninstall_key" /reg:64 >/dev/null 2>&1 || fail "$mode: the Apps & Features entry is left"
+}
+
+# Runs an installer or uninstaller silently and expects the exit code given.
+run_silently() {
+  local expected=$1 status=0
+  shift
+  wine "$@" || status=$?
+  # An uninstaller copies itself away and returns at once: it is done when every program of the prefix has ended.
+  timeout 120 wineserver -w || fail "$* did not end within 2 minutes"
+  [ "$status" -eq "$expected" ] || fail "$* ended with $status, not $expected"
+}
+
+# Starts the program as the Start menu does, by the mode's shortcut, and expects
+# the installed program to be the one running.
+start_from_shortcut() {
+  local mode=$1
+  wine start /wait /unix "$(unix_path "${menu[$mode]}\\Стародавки.lnk")" >/dev/null 2>&1 &
+  app_pid=$!
+  main=$(window "Стародавки 2.0")
+  ps -eo args | grep -qxF "${folder[$mode]}\\bin\\starodavki.exe" ||
+    fail "$mode: the shortcut started something else than ${folder[$mode]}\\bin\\starodavki.exe"
+  close_program "$main"
+}
+
+step "the installer asks for no elevation"
+grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" ||
+  fail "the installer's manifest does not ask to run as its invoker"
+
+# An older version that differs only in its version and in one file of its own,
+# which must not outlive an upgrade: the same program, packed by the build's CPack
+# from a folder laid out as the install (not from the build, which it would rebuild
+# when sources changed since).
+older=0.9
+mkdir -p "$scratch/older-install/bin"
+cp "$out/starodavki.exe" "$scratch/older-install/bin/"
+echo "$older" >"$scratch/older-install/bin/older-only.txt"
+cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$scratch/older" -D CPACK_PACKAGE_VERSION=$older \
+  -D CPACK_PACKAGE_FILE_NAME=older-setup -D CPACK_INSTALL_CMAKE_PROJECTS= \
+  -D "CPACK_INSTALLED_DIRECTORIES=$scratch/older-install;." >/dev/null
+older_installer=$scratch/older/older-setup.exe
+files='./Uninstall.exe ./bin/starodavki.exe '
+older_files='./Uninstall.exe ./bin/older-only.txt ./bin/starodavki.exe '
+
+step "for the user alone: $older, then $version over it"
+run_silently 0 "$older_installer" /S /CurrentUser
+expect_installed CurrentUser $older "$older_files"
+expect_absent AllUsers
+# Without a switch an install stays in the mode it has.
+run_silently 0 "$installer" /S
+expect_installed CurrentUser "$version" "$files"
+expect_absent AllUsers
+start_from_shortcut CurrentUser
+echo "upgraded: one entry, one shortcut, no file of $older; the program starts from its shortcut"
+
+step "an older version over a newer one, silently"
+run_silently 2 "$older_installer" /S /CurrentUser
+expect_installed CurrentUser "$version" "$files"
+echo "refused with 2, the newer install untouched"
+
+step "the same version again repairs"
+rm "$(unix_path "${folder[CurrentUser]}\\bin\\starodavki.exe")"
+run_silently 0 "$installer" /S /CurrentUser
+expect_installed CurrentUser "$version" "$files"
+echo "repaired"
+
+step "for everyone, beside the install for the user"
+run_silently 0 "$installer" /S /AllUsers
+expect_installed AllUsers "$version" "$files"
+expect_installed CurrentUser "$version" "$files"
+start_from_shortcut AllUsers
+echo "installed in both modes; the program starts from the shortcut for everyone"
+
+step "uninstalling each mode leaves nothing of it, and the other mode as it was"
+# Started without a switch, as from its folder by hand: the uninstaller finds its mode by its folder.
+run_silently 0 "$(unix_path "${folder[AllUsers]}\\Uninstall.exe")" /S
+expect_absent AllUsers
+expect_installed CurrentUser "$version" "$files"
+run_silently 0 "$(unix_path "${folder[CurrentUser]}\\Uninstall.exe")" /CurrentUser /S
+expect_absent CurrentUser
+left=$(traces)
+[ -z "$left" ] || fail "left after uninstalling both:"$'\n'"$left"
 echo "uninstalled: nothing left"
