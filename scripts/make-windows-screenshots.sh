@@ -1,8 +1,9 @@
 #!/bin/bash
 # Takes a picture of each of the program's fourteen windows as the Windows build
-# shows them under wine to a Russian user, to compare with the layout.
+# shows them under wine to a Russian user, to compare with the layout, then of
+# each page of its installer and uninstaller.
 #   scripts/make-windows-screenshots.sh [OUT]     default: build-windows
-# Reads OUT/starodavki.exe (scripts/build-windows.sh) and writes OUT/screenshots/.
+# Reads OUT/starodavki.exe and the installer (scripts/build-windows.sh) and writes OUT/screenshots/.
 # Needs what tests/windows/wine-session.sh needs, and imagemagick.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,3 +59,39 @@ from_menu 1 5 "Древнерусская азбука" alphabet
 from_menu 2 0 "Письмо разработчику" contact
 from_menu 2 1 "О переводчике" about
 close_program "$main"
+
+# The installer's pages and the uninstaller's, each as it stands once shown. The
+# pages are turned by their default buttons (Return), as clicks cannot be placed
+# reliably under wine; the install is for the user alone, the mode offered first.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/program/CMakeCache.txt")
+
+# Pictures the wizard's page, then presses its default button.
+page() {
+  activate "$wizard"
+  shoot "$wizard" "$1"
+  xdotool key Return
+  sleep "${2:-1}"
+}
+
+start_program "$out/Starodavki-$version-win64-setup.exe"
+# The caption carries each page's subcaption after the program's name.
+wizard=$(window "Установка Стародавки.*")
+page installer-1-welcome
+page installer-2-licence
+page installer-3-for-whom
+# The progress page stays, finished, until its button is pressed.
+page installer-4-folder 5
+page installer-5-progress
+page installer-6-finish
+# The finish page starts the program, as its ticked box says.
+started=$(window "Стародавки 2.0")
+close_window "$started"
+wait_gone "Стародавки 2.0"
+
+local_app_data=$(wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
+wine "$local_app_data\\Programs\\Стародавки\\Uninstall.exe" >/dev/null 2>&1
+wizard=$(window "Удаление Стародавки.*")
+page uninstaller-1-confirm 3
+page uninstaller-2-progress
+page uninstaller-3-finish
+wait_gone "Удаление Стародавки.*"
