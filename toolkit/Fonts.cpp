@@ -37,8 +37,18 @@ const StandIns& standInsFor(const QString& family)
     return otherSansSerif;
 }
 
-// The face itself where installed, then its installed stand-ins, nearest first:
-// a letter the first lacks is drawn from the next that has it.
+// A stand-in counts where it is installed under its own name. The list of
+// families is read once: hasFamily would first pass each name through the
+// system's font configuration, which costs as much as laying out a label.
+bool isInstalled(const QString& face)
+{
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(face, Qt::CaseInsensitive);
+}
+
+// The face itself where installed (or where the system's font configuration
+// names an installed face for it), then its installed stand-ins, nearest
+// first: a letter the first lacks is drawn from the next that has it.
 QStringList resolveFaces(const QString& family)
 {
     QStringList faces;
@@ -46,7 +56,7 @@ QStringList resolveFaces(const QString& family)
         faces.append(family);
     for (const char* candidate : standInsFor(family).candidates) {
         const QString face = QString::fromLatin1(candidate);
-        if (QFontDatabase::hasFamily(face))
+        if (isInstalled(face))
             faces.append(face);
     }
     if (faces.isEmpty())

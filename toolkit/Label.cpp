@@ -20,6 +20,13 @@ QLabel* newLabel(const QString& objectName, const QString& text, QWidget* parent
     return label;
 }
 
+QLabel* sizedAt(QLabel* label, QPoint topLeft)
+{
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
 // A fixed-size label laid out past its parent's right edge is cut off there; its
 // words wrap before that edge, so that none runs out of sight. Once the parent
 // is wide enough, they wrap at the label's own width again.
@@ -53,19 +60,16 @@ private:
 
 QLabel* autoSizeLabel(const QString& objectName, const QString& text, QPoint topLeft, QWidget* parent)
 {
-    QLabel* label = newLabel(objectName, text, parent);
-    label->move(topLeft);
-    label->adjustSize();
-    return label;
+    return sizedAt(newLabel(objectName, text, parent), topLeft);
 }
 
 QLabel* autoSizeLabel(const QString& objectName, const QString& text, QPoint topLeft, const QFont& font,
                       QWidget* parent)
 {
-    QLabel* label = autoSizeLabel(objectName, text, topLeft, parent);
+    QLabel* label = newLabel(objectName, text, parent);
+    // The font first: measured in its parent's, the text would load that face for nothing.
     label->setFont(font);
-    label->adjustSize();
-    return label;
+    return sizedAt(label, topLeft);
 }
 
 QLabel* wrappedLabel(const QString& objectName, const QString& text, const QRect& geometry, const QFont& font,
