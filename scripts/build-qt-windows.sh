@@ -7,7 +7,8 @@
 # The Qt lives in a cache outside the source tree, $XDG_CACHE_HOME/starodavki/qt-windows/KEY
 # (~/.cache when XDG_CACHE_HOME is unset), where KEY is a digest of everything that decides
 # its contents: the Qt version, the options, the patches, this script, the toolchain file and
-# the compiler's version. Delete that folder to build afresh.
+# the compiler's version (its Debian packages', with the Windows headers and libraries, since
+# the compiler itself names only its major version). Delete that folder to build afresh.
 # Needs Debian's qt6-base-dev, g++-mingw-w64-x86-64-posix, ninja-build and dpkg-dev, and the
 # first time only, the package archive that the system's apt sources name.
 # STARODAVKI_DEBIAN_MIRROR overrides the archive with one of your choosing (for instance a
@@ -57,6 +58,8 @@ key=$( {
   cat "$0" "$toolchain"
   cat "$patches"/*.patch 2>/dev/null || true
   "$compiler" --version
+  dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    mingw-w64-x86-64-dev 2>/dev/null || true
 } | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-${HOME:?}/.cache}/starodavki/qt-windows/$key
 prefix=$cache/qt

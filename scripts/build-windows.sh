@@ -26,11 +26,11 @@ fi
 export SOURCE_DATE_EPOCH
 
 # Qt's toolchain file finds the Qt prefix, which lies outside MinGW's root, and
-# loads ours for the compilers.
+# loads ours for the compilers. Optimised for size, as Qt is: the exe is one file users download.
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${STARODAVKI_WINDOWS_TESTS:-ON}" \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${STARODAVKI_WINDOWS_TESTS:-ON}" \
   -DSTARODAVKI_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$qt/=/qt/"
 cmake --build "$build" -j"$(nproc)"
 
