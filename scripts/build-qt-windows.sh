@@ -28,7 +28,8 @@ upstream=${version%%[+-]*}
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
 # Only the modules and features the program and its tests use, and its pictures' formats
-# (BMP, GIF, JPEG, ICO, PNG for the style's own images). Sizes are optimised and every
+# (BMP, GIF, JPEG, ICO, PNG for the style's own images). FreeType stays for the offscreen
+# platform the window tests run on (a patch keeps it out of the Windows platform). Sizes are optimised and every
 # function and datum has its own section, so that the program's link drops what it never
 # calls. Relocatable, so that the install folder is not written into the libraries.
 # Tablet events off because Debian's repack drops the wintab headers they include.
@@ -40,7 +41,7 @@ options="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_s
 -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
 -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no
 -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_testlib=ON
--DFEATURE_freetype=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+-DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
 -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF -DFEATURE_systemtrayicon=OFF
 -DFEATURE_sessionmanager=OFF -DFEATURE_mimetype=OFF -DFEATURE_sharedmemory=OFF
 -DFEATURE_systemsemaphore=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF
