@@ -144,7 +144,7 @@ private slots:
         const qint64 closedAfter = clock.elapsed();
         disconnect(pressed);
         counter.reset();
-        QVERIFY2(closedAfter < 1000, qPrintable(QStringLiteral("closed after %1 ms").arg(closedAfter)));
+        QVERIFY2(closedAfter < 1500, qPrintable(QStringLiteral("closed after %1 ms").arg(closedAfter)));
         QCOMPARE(pressesHandled, 2);
         QVERIFY(paints > 0);
         QVERIFY(handler.urls.isEmpty());

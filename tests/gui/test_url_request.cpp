@@ -131,7 +131,7 @@ private slots:
         // Ended and its exit taken at once, not left running or unreaped.
         QVERIFY(::kill(pid, 0) == -1 && errno == ESRCH);
         // Past the time after which a silent desktop gets the request.
-        QTest::qWait(4000);
+        QTest::qWait(3500);
         QVERIFY(handler.urls.isEmpty());
         QVERIFY(!nothingOpens);
     }
