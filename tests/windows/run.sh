@@ -2,7 +2,7 @@
 # Checks the Windows build under wine, on a private X screen, in a wine prefix
 # made for the run and removed after:
 #   1. every test of the build (ctest: the core, the page texts, the windows on
-#      Qt's offscreen platform);
+#      Qt's offscreen platform), and where forms reopen on the Windows platform;
 #   2. the program as a Russian user meets it (a smoke test of the real exe);
 #   3. its installer, silently: for the user alone and for everyone (files, shortcut
 #      and Apps & Features entry in each mode's places, the program started by its
@@ -32,6 +32,14 @@ find /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/liberation2 /usr
   /usr/share/fonts/truetype/paratype /usr/share/wine/fonts/tahoma.ttf -maxdepth 1 \
   \( -name '*.ttf' -o -name '*.otf' \) -exec ln -s {} "$scratch/fonts/" \; 2>/dev/null || true
 WINEQT_QPA_FONTDIR=$scratch/fonts ctest --test-dir "$build" --output-on-failure --timeout 300
+
+step "where forms reopen, on the Windows platform"
+# Only a real platform, which frames the windows and can move them, can fail this test.
+# Its report goes to a file: on this platform the test's standard output reaches no one.
+timeout 300 wine "$build/test_form_placement.exe" -o "$(winepath -w "$scratch/placement.txt"),txt" || true
+grep -E "^(PASS|FAIL|SKIP|Totals)|Loc:" "$scratch/placement.txt" || true
+grep -qE "^Totals: [1-9][0-9]* passed, 0 failed, 0 skipped" "$scratch/placement.txt" ||
+  fail "the placement test did not pass on the Windows platform"
 
 # --- the real program ---------------------------------------------------------
 # Clicks at a point of a tab page of the length window (pages start 4 right of
