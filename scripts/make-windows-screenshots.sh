@@ -4,6 +4,8 @@
 # each page of its installer and uninstaller.
 #   scripts/make-windows-screenshots.sh [OUT]     default: build-windows
 # Reads OUT/starodavki.exe and the installer (scripts/build-windows.sh) and writes OUT/screenshots/.
+# STARODAVKI_WINE_DPI=120|144|192 shows the windows at 125, 150 or 200 % instead (the
+# prefix's LogPixels) and writes them, without the installer, to OUT/screenshots-DPI/.
 # Needs what tests/windows/wine-session.sh needs, and imagemagick.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,9 +14,15 @@ case $out in
   /*) ;;
   *) out=$root/$out ;;
 esac
-shots=$out/screenshots
+dpi=${STARODAVKI_WINE_DPI:-}
+shots=$out/screenshots${dpi:+-$dpi}
+[ -z "$dpi" ] || screen_size=2560x1600 # room for every window at 200 %
 mkdir -p "$shots"
 . "$root/tests/windows/wine-session.sh"
+if [ -n "$dpi" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -w
+fi
 
 # The client area of a window, as the program drew it.
 shoot() {
@@ -59,6 +67,8 @@ from_menu 1 5 "Древнерусская азбука" alphabet
 from_menu 2 0 "Письмо разработчику" contact
 from_menu 2 1 "О переводчике" about
 close_program "$main"
+
+[ -z "$dpi" ] || exit 0
 
 # The installer's pages and the uninstaller's, each as it stands once shown. The
 # pages are turned by their default buttons (Return), as clicks cannot be placed

@@ -5,7 +5,8 @@
 #   . tests/windows/wine-session.sh
 # Needs wine, wine64, xvfb, openbox, xdotool, fonts-wine and the ru_RU.UTF-8 locale.
 root=${root:?the source tree}
-. "$root/scripts/private-screen.sh" 1024x768
+# screen_size, when set by the caller, replaces the screen's 1024x768.
+. "$root/scripts/private-screen.sh" "${screen_size:-1024x768}"
 unset QT_QPA_PLATFORM
 scratch=$(mktemp -d)
 # No offer to install Mono or Gecko, and no menu entries on this machine's desktop for what is installed.
