@@ -8,7 +8,8 @@ program=${1:?program}
 # Windows' own libraries that a static Qt program may use; msvcrt is the C runtime every Windows has.
 system="advapi32 comdlg32 d2d1 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt netapi32 ntdll
 ole32 oleaut32 setupapi shell32 shcore shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32 authz"
-imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
+# objdump speaks the locale's language; its field names are read in English.
+imports=$(LC_ALL=C x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
 [ -n "$imports" ] || { echo "check-imports: $program imports nothing; is it a Windows program?" >&2; exit 1; }
 status=0
 for dll in $imports; do
