@@ -33,6 +33,10 @@ umask 022
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 
+# Resource files carry the commit's time, which the build cannot see change: made afresh,
+# they also relink the programs, whose headers carry it too.
+find "$linux" "$windows/program" -path '*/.rcc/qrc_*.cpp' -delete 2>/dev/null || true
+
 # The Debian package, from a build of its own without tests.
 cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$linux" -j"$(nproc)"
