@@ -52,10 +52,11 @@ fi
 git clone -q --no-local "$root" "$work/clone"
 git -C "$work/clone" checkout -q --detach "$commit"
 # The tests are left out of the second Windows build: the program is the same file either way.
+# Nothing comes from ccache there: every object is compiled again in the other folder.
 (
   umask 077
   unset STARODAVKI_RELEASE_LINUX STARODAVKI_RELEASE_WINDOWS
-  export TZ=Asia/Kamchatka LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 STARODAVKI_WINDOWS_TESTS=OFF
+  export TZ=Asia/Kamchatka LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 STARODAVKI_WINDOWS_TESTS=OFF CCACHE_DISABLE=1
   "$work/clone/scripts/release.sh" "$work/second"
 )
 compare "$first" "$work/second"
