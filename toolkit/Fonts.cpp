@@ -47,8 +47,13 @@ bool isInstalled(const QString& face)
 }
 
 // The face itself where installed (or where the system's font configuration
-// names an installed face for it), then its installed stand-ins, nearest
-// first: a letter the first lacks is drawn from the next that has it.
+// names an installed face for it), followed by its nearest installed stand-in
+// for the letters it may lack (ѣ); without it, the nearest installed stand-in
+// alone. A stand-in carries every letter of our texts, so no face after it is
+// ever drawn from; and naming one costs, since Qt has the font configuration
+// sort every installed face into a fallback list for a font that names more
+// than one. Letters no named face has, which only a user can type, come from
+// the system's own fallbacks, looked up when first needed.
 QStringList resolveFaces(const QString& family)
 {
     QStringList faces;
@@ -56,8 +61,10 @@ QStringList resolveFaces(const QString& family)
         faces.append(family);
     for (const char* candidate : standInsFor(family).candidates) {
         const QString face = QString::fromLatin1(candidate);
-        if (isInstalled(face))
+        if (isInstalled(face)) {
             faces.append(face);
+            break;
+        }
     }
     if (faces.isEmpty())
         faces.append(family); // the system's own substitute, whatever it is
