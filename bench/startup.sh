@@ -7,9 +7,10 @@
 # first key: Space on the first picture button, which has the focus at start,
 # opens the length window; the peak is read when that window is mapped and painted.
 #   bench/startup.sh [PROGRAM]     default: build/starodavki, built if missing
-# Times are the median of RUNS (default 30) runs of each program. They follow the
+# Times are the median of RUNS (default 30) runs of each program, each taken by
+# map-timer from the X server's own report of the mapping. They follow the
 # machine's load, printed before and after: compare runs on a quiet machine.
-# Needs Debian's xvfb, openbox, xdotool and time.
+# Needs Debian's xvfb, openbox, xdotool, time and libxcb1-dev.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -26,6 +27,9 @@ cmake -S "$here/minimal" -B "$bench_build/minimal" >/dev/null
 cmake --build "$bench_build/minimal" -j2 --target minimal minimal-text >/dev/null
 minimal=$bench_build/minimal/minimal
 text=$bench_build/minimal/minimal-text
+cmake -S "$here/map-timer" -B "$bench_build/map-timer" >/dev/null
+cmake --build "$bench_build/map-timer" >/dev/null
+map_timer=$bench_build/map-timer/map-timer
 
 . "$root/scripts/private-screen.sh" 1280x1024
 
@@ -37,16 +41,14 @@ declare -A binary=([minimal]=$minimal [minimal-text]=$text [starodavki]=$program
 times=$(mktemp)
 for ((round = 0; round < warm_up + runs; ++round)); do
   for name in minimal minimal-text starodavki; do
-    start=$(date +%s%N)
-    "$here/wait-mapped.sh" "${binary[$name]}"
-    end=$(date +%s%N)
-    [ $round -lt $warm_up ] || echo "$name $((end - start))" >>"$times"
+    ms=$("$map_timer" "${binary[$name]}")
+    [ $round -lt $warm_up ] || echo "$name $ms" >>"$times"
   done
 done
 
 median() { # seconds
   awk -v name="$1" '$1 == name {print $2}' "$times" | sort -n |
-    awk '{t[NR] = $1} END {print (NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2) / 1e9}'
+    awk '{t[NR] = $1} END {print (NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2) / 1e3}'
 }
 peak() { # the median of five runs; arguments as peak-memory.sh takes them
   for _ in 1 2 3 4 5; do "$here/peak-memory.sh" "$@"; done | sort -n | sed -n 3p

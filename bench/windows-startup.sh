@@ -1,10 +1,11 @@
 #!/bin/bash
 # Start-up of the Windows program under wine, beside a minimal Qt Widgets program with one
 # label built against the same static Qt: each exe's size, the median time from start to its
-# window mapped over RUNS runs (default 15), and the ratios. A private X screen and a wine
-# prefix made for the run, as a Russian user has them.
+# window mapped over RUNS runs (default 15), taken by map-timer from the X server's own report
+# of the mapping, and the ratios. A private X screen and a wine prefix made for the run, as a
+# Russian user has them.
 #   bench/windows-startup.sh [OUT]     default: build-windows, as scripts/build-windows.sh leaves it
-# Needs what tests/windows/run.sh needs.
+# Needs what tests/windows/run.sh needs, and libxcb1-dev.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -20,6 +21,9 @@ cmake -S "$here/minimal" -B "$minimal_build" -G Ninja -DCMAKE_BUILD_TYPE=Release
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$minimal_build" --target minimal-label >/dev/null
 minimal=$minimal_build/minimal-label.exe
+cmake -S "$here/map-timer" -B "$out/bench-map-timer" >/dev/null
+cmake --build "$out/bench-map-timer" >/dev/null
+map_timer=$out/bench-map-timer/map-timer
 
 . "$root/tests/windows/wine-session.sh"
 # One wineserver for every run, so that each run times the program, not wine's start.
@@ -27,18 +31,10 @@ wineserver -p
 wine cmd /c exit >/dev/null 2>&1
 
 # Milliseconds from start until a window with the caption is mapped; the program is then ended.
+# Wine runs the program in a process of its own, so the window is found by its caption.
 time_to_window() {
-  local exe=$1 caption=$2 start pid
-  start=$(date +%s%N)
-  wine "$exe" >/dev/null 2>&1 &
-  pid=$!
-  until xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || fail "$exe exited without a window"
-    sleep 0.005
-  done
-  echo $((($(date +%s%N) - start) / 1000000))
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  local exe=$1 caption=$2
+  "$map_timer" --name "$caption" wine "$exe" || fail "$exe showed no window \"$caption\""
   while xdotool search --name "^$caption\$" >/dev/null 2>&1; do sleep 0.05; done
 }
 

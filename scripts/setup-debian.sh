@@ -12,7 +12,7 @@ g++-aarch64-linux-gnu qemu-user
 dpkg-dev lintian appstream desktop-file-utils
 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 clang libclang-rt-14-dev libc6-dev-i386 lib32stdc++-12-dev
-ninja-build nsis xvfb openbox x11-utils xdotool xclip fonts-wine locales
+ninja-build nsis xvfb openbox x11-utils xdotool xclip fonts-wine locales libxcb1-dev
 ccache diffoscope-minimal"
 fi
 missing=""
