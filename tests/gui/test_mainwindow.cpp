@@ -472,9 +472,14 @@ private slots:
         QFETCH(QString, family);
         const QFont font = toolkit::fontFor(family, 13);
         QCOMPARE(font.pixelSize(), 13);
-        const QFontMetrics metrics(font);
+        // The last face a font names is the one no other backs: it must carry
+        // every letter itself, not through the system's fallbacks.
+        QFont lastFace = font;
+        lastFace.setFamilies({font.families().constLast()});
+        lastFace.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetrics metrics(lastFace);
         for (char32_t letter : {U'Ж', U'ъ', U'ѣ', U'¼', U'½', U'¾', U'«', U'»', U'i'})
-            QVERIFY2(metrics.inFontUcs4(letter), qPrintable(QFontInfo(font).family()));
+            QVERIFY2(metrics.inFontUcs4(letter), qPrintable(QFontInfo(lastFace).family()));
     }
 
 private:
