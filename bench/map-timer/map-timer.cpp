@@ -39,6 +39,16 @@ double nowMs()
     std::exit(1);
 }
 
+// xcb's replies are the caller's to free.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+std::unique_ptr<Reply, FreeReply> owned(Reply* reply)
+{
+    return std::unique_ptr<Reply, FreeReply>(reply);
+}
+
 struct Connection {
     xcb_connection_t* x = nullptr;
     xcb_window_t root = 0;
@@ -49,16 +59,15 @@ struct Connection {
 
 xcb_atom_t atom(xcb_connection_t* x, const char* name)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
+    const auto length = static_cast<uint16_t>(std::strlen(name));
+    const auto reply = owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, length, name), nullptr));
     return reply ? reply->atom : 0;
 }
 
 std::optional<std::string> property(const Connection& c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c.x, xcb_get_property(c.x, 0, window, name, type, 0, 1024), nullptr), &std::free);
+    const auto reply = owned(
+        xcb_get_property_reply(c.x, xcb_get_property(c.x, 0, window, name, type, 0, 1024), nullptr));
     if (!reply || reply->type == XCB_NONE)
         return std::nullopt;
     const auto* value = static_cast<const char*>(xcb_get_property_value(reply.get()));
@@ -79,8 +88,7 @@ bool isTheProgramsWindow(const Connection& c, xcb_window_t window, pid_t pid, co
 
 std::vector<xcb_window_t> children(const Connection& c, xcb_window_t window)
 {
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> reply(
-        xcb_query_tree_reply(c.x, xcb_query_tree(c.x, window), nullptr), &std::free);
+    const auto reply = owned(xcb_query_tree_reply(c.x, xcb_query_tree(c.x, window), nullptr));
     if (!reply)
         return {};
     const xcb_window_t* first = xcb_query_tree_children(reply.get());
@@ -89,8 +97,7 @@ std::vector<xcb_window_t> children(const Connection& c, xcb_window_t window)
 
 bool isViewable(const Connection& c, xcb_window_t window)
 {
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
-        xcb_get_window_attributes_reply(c.x, xcb_get_window_attributes(c.x, window), nullptr), &std::free);
+    const auto reply = owned(xcb_get_window_attributes_reply(c.x, xcb_get_window_attributes(c.x, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
