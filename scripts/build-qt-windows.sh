@@ -6,7 +6,7 @@
 #   scripts/build-qt-windows.sh --print-prefix  only print where that Qt is (or would be)
 # The Qt lives in a cache outside the source tree, $XDG_CACHE_HOME/starodavki/qt-windows/KEY
 # (~/.cache when XDG_CACHE_HOME is unset), where KEY is a digest of everything that decides
-# its contents: the Qt version, the options, the patches, this script, the toolchain file and
+# its contents: the Qt version, the options, the patches, this script and qt-source.sh, the toolchain file and
 # the compiler's version (its Debian packages', with the Windows headers and libraries, since
 # the compiler itself names only its major version). Delete that folder to build afresh.
 # Needs Debian's qt6-base-dev, g++-mingw-w64-x86-64-posix, ninja-build and dpkg-dev, and the
@@ -56,7 +56,7 @@ options="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_s
 -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_fontcombobox=OFF"
 key=$( {
   printf '%s\n%s\n' "$version" "$options"
-  cat "$0" "$toolchain"
+  cat "$0" "$root/scripts/qt-source.sh" "$toolchain"
   cat "$patches"/*.patch 2>/dev/null || true
   "$compiler" --version
   dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
@@ -84,79 +84,8 @@ apt_dir=$work/apt
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' HUP INT TERM
 
-# deb-src lines for the Debian suites the system's apt sources name, in both formats:
-# one-line (sources.list, *.list) and deb822 (*.sources). Other archives are left out.
-system_source_lines() {
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?}")
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    sed -n 's/^[[:space:]]*deb\(-src\)\{0,1\}[[:space:]]\{1,\}/deb-src /p' "$file"
-  done
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    awk '
-      function flush(  i, u, s, nu, ns, opt) {
-        if (types ~ /(^| )deb( |$)|deb-src/ && enabled != "no") {
-          nu = split(uris, u, " "); ns = split(suites, s, " ")
-          opt = signed != "" ? "[signed-by=" signed "] " : ""
-          for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++)
-            print "deb-src " opt u[i] " " s[j] " " components
-        }
-        types = uris = suites = components = signed = enabled = ""
-      }
-      /^[[:space:]]*#/ { next }
-      /^[[:space:]]*$/ { flush(); next }
-      { field = tolower($1); sub(/:$/, "", field); $1 = ""; sub(/^ +/, "") }
-      field == "types" { types = $0 } field == "uris" { uris = $0 } field == "suites" { suites = $0 }
-      field == "components" { components = $0 } field == "signed-by" { signed = $0 }
-      field == "enabled" { enabled = tolower($0) }
-      END { flush() }' "$file"
-  done | awk -v codename="$codename" '{
-      line = $0; sub(/\[[^]]*\] /, "", line); split(line, w, " ")
-      if (w[3] == codename || index(w[3], codename "-") == 1) print $0 }' | sort -u
-}
-
-mirror_source_lines() {
-  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?}")
-  echo "deb-src [signed-by=$keyring] $STARODAVKI_DEBIAN_MIRROR $codename main"
-  echo "deb-src [signed-by=$keyring] $STARODAVKI_DEBIAN_MIRROR $codename-updates main"
-}
-
-# The source, fetched through a private apt configuration: the system's own stays as it is.
-# apt checks the files against the archive's signed index, dpkg-source against the .dsc.
-fetch_source() {
-  rm -rf "$work"
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$source_dir"
-  if [ -n "${STARODAVKI_DEBIAN_MIRROR:-}" ]; then
-    mirror_source_lines > "$apt_dir/sources.list"
-  else
-    system_source_lines > "$apt_dir/sources.list"
-  fi
-  if [ ! -s "$apt_dir/sources.list" ]; then
-    echo "build-qt-windows: the system's apt sources (/etc/apt/sources.list, /etc/apt/sources.list.d)" >&2
-    echo "  name no Debian archive for this release; set STARODAVKI_DEBIAN_MIRROR to one" >&2
-    exit 1
-  fi
-  set -- -o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null \
-    -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" \
-    -o Dir::State::Status=/var/lib/dpkg/status -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)"
-  apt-get "$@" -qq update >&2
-  if ! (cd "$source_dir" && apt-get "$@" -qq source --download-only "qt6-base=$version" >&2); then
-    echo "build-qt-windows: the archive does not offer qt6-base $version, the installed host Qt's version;" >&2
-    echo "  set STARODAVKI_DEBIAN_MIRROR to an archive that has it (a snapshot archive keeps every version)" >&2
-    exit 1
-  fi
-  (cd "$source_dir" && dpkg-source -x qt6-base_"${version#*:}".dsc qtbase >&2)
-}
-
-apply_patches() {
-  for patch in "$patches"/*.patch; do
-    [ -e "$patch" ] || continue
-    echo "build-qt-windows: applying $(basename "$patch")" >&2
-    patch -d "$source_dir/qtbase" -p1 --forward --batch < "$patch" >&2
-  done
-}
+tool=build-qt-windows
+. "$root/scripts/qt-source.sh"
 
 fetch_source
 apply_patches
