@@ -99,11 +99,15 @@ Opener openerNamedLast()
 }
 
 // In a sandbox Qt hands the request to the desktop portal, and so would
-// xdg-open; neither can see the desktop's registrations.
+// xdg-open; neither can see the desktop's registrations. The runtime folder
+// counts only when named by an absolute path: unset or relative, it would
+// let a file in the working folder decide.
 bool inSandbox()
 {
-    return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP")
-           || QFileInfo::exists(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("flatpak-info")));
+    if (QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("flatpak-info")));
 }
 
 // xdg-open's probes for GNOME and XFCE, word for word; either found answers

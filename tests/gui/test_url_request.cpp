@@ -3,11 +3,14 @@
 #include "toolkit/UrlOpener.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -17,6 +20,7 @@
 #endif
 
 #include <memory>
+#include <optional>
 
 // The URL request and the box that offers what to copy instead.
 class UrlRequestTest : public QObject {
@@ -134,6 +138,41 @@ private slots:
         QTest::qWait(3500);
         QVERIFY(handler.urls.isEmpty());
         QVERIFY(!nothingOpens);
+    }
+
+    // The sandbox's mark counts only in the runtime folder the session names:
+    // one in the working folder decides nothing.
+    void aSandboxIsKnownByItsRuntimeFolderOnly_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("runtime"); // XDG_RUNTIME_DIR; nullopt: the marked folder
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("in the runtime folder") << std::optional<QByteArray>() << true;
+        QTest::newRow("in the working folder, no runtime folder") << std::optional(QByteArray()) << false;
+        QTest::newRow("in the working folder, named relatively") << std::optional(QByteArray(".")) << false;
+    }
+
+    void aSandboxIsKnownByItsRuntimeFolderOnly()
+    {
+        QFETCH(std::optional<QByteArray>, runtime);
+        QFETCH(bool, opened);
+        QTemporaryDir marked;
+        QFile mark(marked.filePath(QStringLiteral("flatpak-info")));
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.close();
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(marked.path()));
+        const auto restore = qScopeGuard([&working] { QDir::setCurrent(working); });
+        // LXQt goes by xdg-mime's answer, here none, unless in a sandbox.
+        testsupport::FakeXdgMime desktop(QByteArray(""), 0, 0,
+                                         {"XDG_CURRENT_DESKTOP=LXQt",
+                                          "XDG_RUNTIME_DIR=" + runtime.value_or(marked.path().toUtf8())});
+        testsupport::MailHandler handler;
+        bool nothingOpens = false;
+        QWidget owner;
+        toolkit::openUrl(&owner, QStringLiteral("mailto:dev@example.org"), [&nothingOpens] { nothingOpens = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(nothingOpens || !handler.urls.isEmpty(), 10000);
+        QCOMPARE(handler.urls.size(), opened ? 1 : 0);
+        QCOMPARE(desktop.lastArguments(), opened ? QByteArray() : QByteArray("query default x-scheme-handler/mailto"));
     }
 #endif
 
