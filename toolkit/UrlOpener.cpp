@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+
+#include <signal.h>
+#include <unistd.h>
 #endif
 
 namespace toolkit {
@@ -123,7 +126,9 @@ constexpr char probesThenXdgMime[] =
 // One question to the desktop before a request, asked without blocking: the
 // program's own event loop goes on while the query runs. It is a child of the
 // request's owner (or of the application), so that it goes with it, and its
-// process goes with it. Once it has decided, it deletes itself.
+// processes go with it: the query leads a process group of its own, since the
+// programs it starts start others (xdg-mime is a script), which killing the
+// query alone would leave running. Once it has decided, it deletes itself.
 class DesktopQuery : public QObject {
 public:
     DesktopQuery(QWidget* owner, const QUrl& url, std::function<void()> nothingOpensIt, const QString& program,
@@ -134,6 +139,7 @@ public:
         process_ = new QProcess(this);
         process_->setStandardInputFile(QProcess::nullDevice());
         process_->setStandardErrorFile(QProcess::nullDevice());
+        process_->setChildProcessModifier([] { ::setpgid(0, 0); });
         connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
             // Only a clear empty answer counts as none.
             decide(status == QProcess::NormalExit && exitCode == 0
@@ -151,7 +157,7 @@ public:
         connect(&patience_, &QTimer::timeout, this, [this] {
             decide(false);
             // Done once the killed query has ended.
-            process_->kill();
+            end();
         });
         patience_.start(patienceMs);
         process_->start(program, arguments);
@@ -161,15 +167,26 @@ public:
     {
         // Gone with its owner while the query runs: nothing is sent, and the
         // query is ended. A killed process ends at once; taking its exit here
-        // leaves no process behind and keeps Qt from waiting on it itself.
+        // keeps Qt from waiting on it itself.
         if (process_->state() != QProcess::NotRunning) {
             process_->disconnect(this);
-            process_->kill();
+            end();
             process_->waitForFinished(reapMs);
         }
     }
 
 private:
+    // Kills the query's whole group. Until the query has been reaped its id
+    // names no other group; a query not yet in its own group has started
+    // nothing, so killing it alone is enough then. A program that has left the
+    // group on purpose (a session bus started on demand) is left to run.
+    void end()
+    {
+        const auto id = static_cast<pid_t>(process_->processId());
+        if (id <= 0 || ::kill(-id, SIGKILL) != 0)
+            process_->kill();
+    }
+
     void decide(bool nothingOpens)
     {
         if (decided_)

@@ -77,6 +77,19 @@ public:
     QByteArray lastArguments() const { return contents("arguments").trimmed(); }
     qint64 lastProcessId() const { return contents("pid").trimmed().toLongLong(); }
 
+    // Puts on the PATH a `program` (dbus-send, xprop, or xdg-mime in place of
+    // the one above) that starts a child sleeping for a minute and waits for
+    // it, as a real one's own children may keep it waiting.
+    void addWaitingProgram(const QString& program)
+    {
+        QFile script(dir_.filePath(program));
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\n/bin/sleep 60 &\necho $! > '" + path("child") + "'\nwait\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // The process id of that program's child, once started.
+    qint64 childProcessId() const { return contents("child").trimmed().toLongLong(); }
+
 private:
     QByteArray path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toUtf8(); }
 

@@ -22,6 +22,26 @@
 #include <memory>
 #include <optional>
 
+#ifndef Q_OS_WIN
+namespace {
+
+// Whether a process runs. A zombie has ended: an orphan's new parent need not
+// take its exit at once, or at all.
+bool running(pid_t pid)
+{
+    if (::kill(pid, 0) != 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return ::kill(pid, 0) == 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end < 0 || line.mid(end + 2, 1) != "Z";
+}
+
+} // namespace
+#endif
+
 // The URL request and the box that offers what to copy instead.
 class UrlRequestTest : public QObject {
     Q_OBJECT
@@ -138,6 +158,41 @@ private slots:
         QTest::qWait(3500);
         QVERIFY(handler.urls.isEmpty());
         QVERIFY(!nothingOpens);
+    }
+
+    // The programs a query starts start their own: those end with it too,
+    // whether the desktop is silent past the patience or the owner goes first.
+    void theQueryLeavesNoProcessBehind_data()
+    {
+        QTest::addColumn<QString>("program"); // the one that waits on a child
+        QTest::addColumn<QByteArrayList>("session");
+        QTest::addColumn<bool>("ownerGoes");
+        const QByteArrayList probed; // no desktop named: xdg-open's probes run first
+        const QByteArrayList lxqt{"XDG_CURRENT_DESKTOP=LXQt"};
+        QTest::newRow("dbus-send, silent") << QStringLiteral("dbus-send") << probed << false;
+        QTest::newRow("xprop, its owner goes") << QStringLiteral("xprop") << probed << true;
+        QTest::newRow("xdg-mime, silent") << QStringLiteral("xdg-mime") << lxqt << false;
+        QTest::newRow("xdg-mime, its owner goes") << QStringLiteral("xdg-mime") << lxqt << true;
+    }
+
+    void theQueryLeavesNoProcessBehind()
+    {
+        QFETCH(QString, program);
+        QFETCH(QByteArrayList, session);
+        QFETCH(bool, ownerGoes);
+        testsupport::FakeXdgMime desktop(std::nullopt, 0, 0, session);
+        desktop.addWaitingProgram(program);
+        testsupport::MailHandler handler;
+        auto owner = std::make_unique<QWidget>();
+        toolkit::openUrl(owner.get(), QStringLiteral("mailto:dev@example.org"));
+        QTRY_VERIFY(desktop.childProcessId() != 0);
+        const auto child = static_cast<pid_t>(desktop.childProcessId());
+        QVERIFY(running(child));
+        if (ownerGoes)
+            owner.reset();
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(handler.urls.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!running(child), 2000);
     }
 
     // The sandbox's mark counts only in the runtime folder the session names:
