@@ -1,8 +1,10 @@
 #!/bin/sh
 # Checks that a release can be rebuilt bit for bit: builds the release of the checked-out
-# commit (scripts/release.sh) a second time, from a fresh clone in another folder, later,
-# under another time zone, locale and umask, and compares the two file by file. On any
-# difference it prints diffoscope's report of that file and fails.
+# commit (scripts/release.sh) a second time, from a fresh clone in another folder checked
+# out with other file modes, later, under another time zone, locale and home folder, and
+# compares the two file by file. On any difference it prints diffoscope's report of that
+# file and fails. It cannot see what both builds share: the Qt for Windows in the cache,
+# the toolchain and the machine.
 #   scripts/check-reproducible.sh [FIRST]      FIRST: the dist folder of a release of this
 #                                              commit already made (CI passes its own);
 #                                              without it, the first build is made here too
@@ -11,8 +13,15 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# Prints what differs between two dist folders; fails if anything does.
+# Prints what differs between two dist folders; fails if anything does, and when either
+# has nothing in it, as two missing or empty folders have nothing to compare.
 compare() {
+  for folder in "$1" "$2"; do
+    if [ ! -d "$folder" ] || [ -z "$(ls -A "$folder")" ]; then
+      echo "check-reproducible: $folder holds no release to compare" >&2
+      return 1
+    fi
+  done
   status=0
   names=$( { ls -A "$1"; ls -A "$2"; } | LC_ALL=C sort -u)
   for name in $names; do
@@ -49,12 +58,21 @@ else
   "$root/scripts/release.sh" "$first"
 fi
 
-git clone -q --no-local "$root" "$work/clone"
-git -C "$work/clone" checkout -q --detach "$commit"
-# The tests are left out of the second Windows build: the program is the same file either way.
-# Nothing comes from ccache there: every object is compiled again in the other folder.
+# Checked out under umask 077, the clone's files and folders are the owner's alone (0600,
+# 0700), where the first's are usually 0644 and 0755: the build reads them, and whatever
+# copies a source file keeps its mode. release.sh sets its own umask for what it makes.
 (
   umask 077
+  git clone -q --no-local --no-checkout "$root" "$work/clone"
+  git -C "$work/clone" checkout -q --detach "$commit"
+)
+# A home folder of its own, empty: no configuration of git, CMake or Python is read from
+# the caller's. The cache stays where it was, so that Qt for Windows is not built again.
+# The tests are left out of the second Windows build: the program is the same file either way.
+# Nothing comes from ccache there: every object is compiled again in the other folder.
+mkdir "$work/home"
+(
+  export XDG_CACHE_HOME="${XDG_CACHE_HOME:-${HOME:?}/.cache}" HOME="$work/home"
   unset STARODAVKI_RELEASE_LINUX STARODAVKI_RELEASE_WINDOWS
   export TZ=Asia/Kamchatka LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 STARODAVKI_WINDOWS_TESTS=OFF CCACHE_DISABLE=1
   "$work/clone/scripts/release.sh" "$work/second"
