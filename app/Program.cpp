@@ -18,6 +18,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/RegionalSettings.h"
+#include "toolkit/SpokenForm.h"
 #include "toolkit/ToolkitTexts.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ template <typename Window>
 void CreateForm(Window*& reference)
 {
     reference = new Window();
+    // Screen readers hear its names as they are said today.
+    toolkit::giveSpokenNames(*reference);
 }
 
 template <typename Window>

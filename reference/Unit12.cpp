@@ -1,6 +1,7 @@
 #include "reference/Unit12.h"
 
 #include "reference/ReferenceLayouts.h"
+#include "toolkit/SpokenForm.h"
 
 namespace starodavki {
 
@@ -16,6 +17,8 @@ TBukvitsaForm::TBukvitsaForm()
     Image1->setAccessibleDescription(QStringLiteral(
         "Таблица изъ 49 клетокъ, семь строкъ по семи: въ каждой клетке буква древнерусской азбуки и подъ нею ея "
         "имя, отъ Азъ до Ижа"));
+    // Whoever reads about the old alphabet wants its letters.
+    toolkit::keepWrittenDescription(*Image1);
 }
 
 } // namespace starodavki

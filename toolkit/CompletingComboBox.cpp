@@ -1,6 +1,7 @@
 #include "toolkit/CompletingComboBox.h"
 
 #include "toolkit/AccessibleFactory.h"
+#include "toolkit/SpokenForm.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -27,9 +28,14 @@ class AccessibleCompletingComboBox : public QAccessibleWidget {
 public:
     explicit AccessibleCompletingComboBox(CompletingComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
+    // A chosen measure is heard in its spoken form; what is being typed stays as
+    // typed, as the text field beneath, whose caret and selection count in it, has it.
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? box()->currentText() : QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Value)
+            return QAccessibleWidget::text(kind);
+        const QString text = box()->currentText();
+        return box()->itemIndex() >= 0 ? spokenForm(text) : text;
     }
 
     QAccessible::State state() const override

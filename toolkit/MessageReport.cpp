@@ -1,6 +1,7 @@
 #include "toolkit/MessageReport.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/SpokenForm.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -115,6 +116,7 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         box.adjustSize();
         centreOnDesktop(box);
     }
+    giveSpokenNames(box);
     box.exec();
 }
 

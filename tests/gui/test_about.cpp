@@ -352,7 +352,7 @@ private slots:
     {
         toolkit::ImageBox* image = EmailForm->Image1;
         QCOMPARE(image->geometry(), QRect(320, 34, 65, 63));
-        QCOMPARE(image->accessibleName(), QStringLiteral("Портретъ разработчика"));
+        QCOMPARE(image->accessibleName(), QStringLiteral("Портрет разработчика"));
         const QImage picture = image->picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(64, 64));
         // The box is one row shorter than the picture: its last row is not shown.

@@ -1,11 +1,17 @@
 #include "tests/gui/TestSupport.h"
 #include "tests/gui/Typing.h"
+#include "toolkit/SpokenForm.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +31,10 @@ private slots:
     void pickedMeasureIsTheValue();
     void picturesAreImages_data();
     void picturesAreImages();
+    void namesAreSpokenAsSaidToday_data();
+    void namesAreSpokenAsSaidToday();
+    void listItemsAreSpokenAsSaidToday();
+    void contentKeepsItsLetters();
 
 private:
     std::unique_ptr<testsupport::ProgramWindows> windows_;
@@ -106,7 +116,8 @@ void AccessibilityTest::nameStaysTheCaptionWhateverIsTyped_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("measure box, completed") << "DlinaForm" << "ComboBox1" << "арш" << "аршинъ" << "Древнерусская мера";
+    // A chosen measure is heard as said today; anything else as typed.
+    QTest::newRow("measure box, completed") << "DlinaForm" << "ComboBox1" << "арш" << "аршин" << "Древнерусская мера";
     QTest::newRow("measure box, no measure") << "ObjemForm" << "ComboBox1" << "xyz" << "xyz" << "Древнерусская мера";
     QTest::newRow("quantity box") << "DlinaForm" << "Edit1" << "2,5" << "2,5" << "Количество";
     QTest::newRow("result box") << "ObjemForm" << "Edit5" << "12" << "12" << "Миллилитры";
@@ -151,7 +162,7 @@ void AccessibilityTest::picturesAreImages_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("shown");
 
-    QTest::newRow("contact portrait") << "EmailForm" << "Портретъ разработчика" << QSize(64, 63);
+    QTest::newRow("contact portrait") << "EmailForm" << "Портрет разработчика" << QSize(64, 63);
     QTest::newRow("alphabet") << "BukvitsaForm" << "Древнерусская азбука" << QSize(494, 461);
 }
 
@@ -171,6 +182,117 @@ void AccessibilityTest::picturesAreImages()
     QVERIFY(image);
     QCOMPARE(image->imageDescription(), description);
     QCOMPARE(image->imageSize(), shown);
+}
+
+namespace {
+
+QWidget* window(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            return window;
+    qFatal("no window %s", qPrintable(name));
+}
+
+// The accessible object a path names, step by step: a window's control by its
+// object name, or a child of the accessible object reached so far by position.
+QAccessibleInterface* reached(const QString& windowName, const QString& path)
+{
+    QAccessibleInterface* interface = accessible(window(windowName));
+    for (const QString& step : path.split(u'/', Qt::SkipEmptyParts)) {
+        bool isPosition = false;
+        const int position = step.toInt(&isPosition);
+        interface = isPosition ? interface->child(position) : accessible(control(windowName, step));
+        if (!interface)
+            qFatal("nothing at %s in %s", qPrintable(path), qPrintable(windowName));
+    }
+    return interface;
+}
+
+} // namespace
+
+// Every name a screen reader says reads as said today, whatever kind of
+// control carries it; the screen shows the letters as written.
+void AccessibilityTest::namesAreSpokenAsSaidToday_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+
+    auto add = [](const char* row, const char* window, const char* path, const char* name) {
+        QTest::newRow(row) << window << path << QString::fromUtf8(name);
+    };
+    add("window", "DengaForm", "", "Деньги русския");
+    add("main window", "MainForm", "", "Стародавки 2.0");
+    add("push button", "DlinaForm", "Button1", "Разчет");
+    add("push button with another font", "DlinaForm", "Button3", "Перевод");
+    add("label", "DlinaForm", "Label7", "Тут Вы можете перевести наши стародавки в западные сантиметры.");
+    add("wrapped label", "DlinaForm", "Label8",
+        "Выбирайте изходную меру и ея количество, а затем нажимайте кнопку перевод для вычисления ея "
+        "количества в мере на выходе.");
+    add("radio button", "DlinaForm", "RadioGroup1Item12", "Аршин");
+    add("tab", "DlinaForm", "PageControl1/0/0", "Небольшия пядевыя меры");
+    add("tab page named after its tab", "DlinaForm", "TabSheet2", "Большия пядевыя меры");
+    add("reference page's tab", "DrugieMeryForm", "PageControl1/0/4", "Аптекарский вес");
+    add("reference page's text box", "DrugieMeryForm", "RichEdit5", "Аптекарский вес");
+    add("picture button", "MainForm", "BitBtn6", "Другия меры");
+    add("menu title", "MainForm", "MainMenu1/0", "Выбор");
+    add("menu item", "MainForm", "MainMenu1/0/0/5", "Другия меры");
+    add("last menu item", "MainForm", "MainMenu1/0/0/6", "Выход");
+    add("about window's label", "AboutForm", "Label1", "");
+}
+
+void AccessibilityTest::namesAreSpokenAsSaidToday()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+
+    QAccessibleInterface* named = reached(window, path);
+    if (name.isEmpty()) {
+        // Whatever it says, no letter of the old spelling is left in it.
+        name = named->text(QAccessible::Name);
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(name, toolkit::spokenForm(name));
+        return;
+    }
+    QCOMPARE(named->text(QAccessible::Name), name);
+}
+
+// The list items are heard as said today and found as written.
+void AccessibilityTest::listItemsAreSpokenAsSaidToday()
+{
+    auto* box = qobject_cast<QComboBox*>(control(QStringLiteral("DlinaForm"), QStringLiteral("ComboBox1")));
+    QVERIFY(box);
+    QAccessibleTableInterface* list = accessible(box->view())->tableInterface();
+    QVERIFY(list);
+    QCOMPARE(list->cellAt(12, 0)->text(QAccessible::Name), QStringLiteral("Аршин"));
+    QCOMPARE(box->itemText(12), QStringLiteral("Аршинъ"));
+    QCOMPARE(box->findText(QStringLiteral("Аршинъ")), 12);
+}
+
+// What a reader of old texts reads keeps its letters: a reference page's text,
+// the alphabet picture's description, and the captions on the screen.
+void AccessibilityTest::contentKeepsItsLetters()
+{
+    auto* text = qobject_cast<QTextEdit*>(control(QStringLiteral("DengaForm"), QStringLiteral("RichEdit1")));
+    QVERIFY(text);
+    QAccessibleTextInterface* content = accessible(text)->textInterface();
+    QVERIFY(content);
+    QCOMPARE(content->text(0, content->characterCount()), text->toPlainText());
+    QVERIFY(text->toPlainText().contains(u'ъ'));
+
+    const QString description = accessible(control(QStringLiteral("BukvitsaForm"), QStringLiteral("Image1")))
+                                    ->text(QAccessible::Description);
+    QVERIFY(description.contains(QStringLiteral("Азъ")));
+
+    auto* convert = qobject_cast<QPushButton*>(control(QStringLiteral("DlinaForm"), QStringLiteral("Button1")));
+    QVERIFY(convert);
+    QCOMPARE(convert->text(), QStringLiteral("Разчетъ"));
+    QCOMPARE(window(QStringLiteral("DengaForm"))->windowTitle(), QStringLiteral("Деньги русскiя"));
+    auto* tabs = qobject_cast<QTabWidget*>(control(QStringLiteral("DlinaForm"), QStringLiteral("PageControl1")));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Небольшiя пядевыя меры"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -350,8 +350,9 @@ private slots:
         QTest::newRow("BitBtn2") << "BitBtn2" << "Меры веса";
         QTest::newRow("BitBtn3") << "BitBtn3" << "Меры времени";
         QTest::newRow("BitBtn4") << "BitBtn4" << "Меры объема";
-        QTest::newRow("BitBtn5") << "BitBtn5" << "Деньги русскiя";
-        QTest::newRow("BitBtn6") << "BitBtn6" << "Другiя меры";
+        // Heard as said today; the captions beneath keep the Latin i.
+        QTest::newRow("BitBtn5") << "BitBtn5" << "Деньги русския";
+        QTest::newRow("BitBtn6") << "BitBtn6" << "Другия меры";
     }
 
     void pictureButtonsAreNamedByTheirCaptions()

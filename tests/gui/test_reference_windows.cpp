@@ -2,6 +2,7 @@
 #include "tests/gui/TestSupport.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageBox.h"
+#include "toolkit/SpokenForm.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -179,8 +180,8 @@ private slots:
         testsupport::ProgramWindows windows;
         QTextEdit* text = boxIn(name, box);
         QVERIFY(text);
-        // What a reader of the screen calls the page.
-        QCOMPARE(text->accessibleName(), caption);
+        // What a reader of the screen calls the page: its caption as said today.
+        QCOMPARE(text->accessibleName(), toolkit::spokenForm(caption));
 
         QCOMPARE(paragraphsOf(*text), linesOf(page));
         QCOMPARE(text->toPlainText().split(QLatin1Char('\n')), linesOf(page));
