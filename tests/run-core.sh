@@ -4,17 +4,21 @@
 #   aarch64   64-bit ARM, g++, under qemu: the results must not depend on the x87 unit
 #   windows   64-bit Windows, MinGW-w64, under wine, headless, in a wine prefix made for the run
 #   i386      32-bit x86, clang -m32, under qemu: size_t is 32 bits wide
+#   wasm32    WebAssembly, emscripten, under node: long is 32 bits wide, long double a software binary128
 #   tests/run-core.sh TARGET [BUILD_DIR]     default: build-core-TARGET in the source tree
 # Needs Debian's googletest and, for aarch64: g++-aarch64-linux-gnu, qemu-user; for windows:
-# g++-mingw-w64-x86-64-posix, wine, wine64; for i386: clang, libc6-dev-i386, lib32stdc++-12-dev, qemu-user.
+# g++-mingw-w64-x86-64-posix, wine, wine64; for i386: clang, libc6-dev-i386, lib32stdc++-12-dev, qemu-user;
+# for wasm32: emscripten.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-target=${1:?"usage: tests/run-core.sh aarch64|windows|i386 [BUILD_DIR]"}
+target=${1:?"usage: tests/run-core.sh aarch64|windows|i386|wasm32 [BUILD_DIR]"}
 case $target in
   aarch64) toolchain=aarch64-linux-gnu ;;
   windows) toolchain=mingw-w64-x86_64 ;;
   i386) toolchain=i386-linux-clang ;;
-  *) echo "run-core: unknown target $target (aarch64, windows or i386)" >&2; exit 2 ;;
+  # Debian's emscripten optimises its JavaScript with Debian's acorn, from the system's node modules.
+  wasm32) toolchain=wasm32-emscripten; NODE_PATH=/usr/share/nodejs; export NODE_PATH ;;
+  *) echo "run-core: unknown target $target (aarch64, windows, i386 or wasm32)" >&2; exit 2 ;;
 esac
 build=${2:-build-core-$target}
 case $build in

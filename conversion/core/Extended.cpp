@@ -1,9 +1,9 @@
 #include "conversion/core/Extended.h"
 
 #include "conversion/core/BigUnsigned.h"
+#include "conversion/core/BitCast.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 
 // Everything here is integer arithmetic on the encodings, so the results do not
@@ -142,7 +142,7 @@ Extended Extended::fromParts(bool negative, std::uint16_t biasedExponent, std::u
 
 Extended Extended::fromDouble(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -231,11 +231,11 @@ std::optional<double> Extended::toDouble() const
     const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
     switch (kindOf(*this)) {
     case Kind::Zero:
-        return std::bit_cast<double>(sign);
+        return bitCast<double>(sign);
     case Kind::Infinity:
         return std::nullopt;
     case Kind::NaN:
-        return std::bit_cast<double>(sign | (std::uint64_t{0xfff} << 51) | ((significand_ << 2) >> 13));
+        return bitCast<double>(sign | (std::uint64_t{0xfff} << 51) | ((significand_ << 2) >> 13));
     case Kind::Finite:
         break;
     }
@@ -244,7 +244,7 @@ std::optional<double> Extended::toDouble() const
         return std::nullopt;
     constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
     const std::uint64_t biased = (rounded.significand & kHiddenBit) != 0 ? static_cast<std::uint64_t>(rounded.exponent + 52 + 1023) : 0;
-    return std::bit_cast<double>(sign | (biased << 52) | (rounded.significand & (kHiddenBit - 1)));
+    return bitCast<double>(sign | (biased << 52) | (rounded.significand & (kHiddenBit - 1)));
 }
 
 } // namespace starodavki

@@ -3,7 +3,9 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace starodavki {
 namespace {
@@ -111,23 +113,35 @@ Extended extendedFrom(std::string_view decimal)
 // twice could land on a different double.
 double doubleFrom(std::string_view decimal)
 {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's libc++ reads no floating-point numbers with from_chars; its C library
+    // (musl) reads them exactly, to nearest, and its locale is always the C one.
+    const std::string text(decimal);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size())
+        throw std::logic_error("bad factor in a measure table");
+    return value;
+#else
     double value = 0;
     const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
     if (error != std::errc() || end != decimal.data() + decimal.size())
         throw std::logic_error("bad factor in a measure table");
     return value;
+#endif
 }
 
 } // namespace
 
-const std::vector<MeasureTable::Factor>& MeasureTable::factors() const
+const MeasureTable::Factor* MeasureTable::factors() const
 {
     std::call_once(factorsRounded_, [this] {
-        factors_.reserve(entries_.size());
-        for (const MeasureEntry& e : entries_)
-            factors_.push_back({extendedFrom(e.factor), doubleFrom(e.factor)});
+        auto rounded = std::make_unique<Factor[]>(entries_.size());
+        for (std::size_t position = 0; position < entries_.size(); ++position)
+            rounded[position] = {extendedFrom(entries_[position].factor), doubleFrom(entries_[position].factor)};
+        factors_ = std::move(rounded);
     });
-    return factors_;
+    return factors_.get();
 }
 
 Extended MeasureTable::extendedFactor(std::size_t position) const

@@ -3,10 +3,10 @@
 #include "conversion/core/Extended.h"
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace starodavki {
 
@@ -42,13 +42,14 @@ private:
         Extended extended;
         double binary;
     };
-    // Rounded once, on first use, from the listed decimals.
-    const std::vector<Factor>& factors() const;
+    // Rounded once, on first use, from the listed decimals, one for each entry.
+    const Factor* factors() const;
 
     std::u16string_view resultSuffix_;
     std::span<const MeasureEntry> entries_;
     mutable std::once_flag factorsRounded_;
-    mutable std::vector<Factor> factors_;
+    // Not a vector: libc++'s (emscripten's) cannot be constant-initialised.
+    mutable std::unique_ptr<Factor[]> factors_;
 };
 
 extern const MeasureTable SmallSpanMeasures; // centimetres, 24 entries

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -117,8 +118,15 @@ SignificantDigits roundTo15Digits(double magnitude)
     // to_chars rounds exactly (ties to even) to the 18 digits asked for,
     // whatever the platform's printf does with long values.
     char buffer[40];
+#ifdef __EMSCRIPTEN__
+    // Emscripten's libc++ writes no floating-point numbers with a precision; its C
+    // library (musl) rounds them exactly, ties to even, in the same form.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.17e", magnitude);
+    const std::string_view text(buffer, static_cast<std::size_t>(length));
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
     const std::string_view text(buffer, result.ptr);
+#endif
     // text is "d.ddddddddddddddddde±x"; the 16th digit decides the rounding.
     std::string digits(1, text[0]);
     digits.append(text.substr(2, 14));

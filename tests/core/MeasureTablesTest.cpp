@@ -1,8 +1,8 @@
+#include "conversion/core/BitCast.h"
 #include "conversion/core/MeasureTables.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -153,7 +153,7 @@ TEST_P(FactorBits, FactorsAreTheListedDecimalsCorrectlyRounded)
 {
     const Bits& b = GetParam();
     EXPECT_EQ(b.table->extendedFactor(b.position), Extended::fromParts(false, b.biasedExponent, b.significand));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(b.table->doubleFactor(b.position)), b.doubleBits);
+    EXPECT_EQ(starodavki::bitCast<std::uint64_t>(b.table->doubleFactor(b.position)), b.doubleBits);
 }
 
 INSTANTIATE_TEST_SUITE_P(

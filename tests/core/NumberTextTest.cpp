@@ -1,9 +1,9 @@
+#include "conversion/core/BitCast.h"
 #include "conversion/core/NumberText.h"
 #include "tests/core/CaseText.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -37,7 +37,7 @@ TEST_P(ReadQuantityAccepts, ReadsTheValue)
     const Extended read = ReadQuantity(withSeparator(c.text, separator), separator);
     const auto asDouble = read.toDouble();
     ASSERT_TRUE(asDouble.has_value());
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(*asDouble), std::bit_cast<std::uint64_t>(c.value));
+    EXPECT_EQ(starodavki::bitCast<std::uint64_t>(*asDouble), starodavki::bitCast<std::uint64_t>(c.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,7 +245,7 @@ TEST_P(Separators, WrittenResultsReadBackToTheSameText)
     std::uniform_int_distribution<int> decade(-20, 20);
     for (int i = 0; i < 50000; ++i) {
         // half arbitrary bit patterns, half values near the fixed-notation range
-        const double value = i % 2 ? std::bit_cast<double>(random()) : mantissa(random) * std::pow(10.0, decade(random));
+        const double value = i % 2 ? starodavki::bitCast<double>(random()) : mantissa(random) * std::pow(10.0, decade(random));
         // the largest doubles are written as 1.79769313486232E308, beyond the double range
         if (!std::isfinite(value) || std::fabs(value) >= 1.797693134862315e308)
             continue;
