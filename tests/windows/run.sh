@@ -160,8 +160,8 @@ expect_installed() {
   local value
   for value in '"DisplayName"="Стародавки"' "\"DisplayVersion\"=\"$version\"" '"Publisher"="' \
                "\"DisplayIcon\"=\"$at\\\\bin\\\\starodavki.exe\"" "\"InstallLocation\"=\"$at\"" \
-               "\"UninstallString\"=\"\\\"$at\\\\Uninstall.exe\\\" /$mode\"" \
-               "\"QuietUninstallString\"=\"\\\"$at\\\\Uninstall.exe\\\" /$mode /S\"" \
+               "\"UninstallString\"=\"\\\"$at\\\\Uninstall.exe\\\" /$mode _?=$at\"" \
+               "\"QuietUninstallString\"=\"\\\"$at\\\\Uninstall.exe\\\" /$mode /S _?=$at\"" \
                '"NoModify"=dword:00000001' '"NoRepair"=dword:00000001' '"EstimatedSize"=dword:'; do
     grep -qF -- "$value" <<<"$entry" || fail "$mode: the Apps & Features entry lacks $value:"$'\n'"$entry"
   done
@@ -257,3 +257,111 @@ expect_absent CurrentUser
 left=$(traces)
 [ -z "$left" ] || fail "left after uninstalling both:"$'\n'"$left"
 echo "uninstalled: nothing left"
+
+# Runs an entry's QuietUninstallString as a deployment tool would (the test above checks its form:
+# the uninstaller run in place, /MODE /S _?=FOLDER) and expects the exit code given.
+run_quiet_uninstall() {
+  local expected=$1 mode=$2 at=${3:-${folder[$2]}}
+  run_silently "$expected" "$(unix_path "$at\\Uninstall.exe")" "/$mode" /S "_?=$at"
+}
+
+entry_size() {
+  wine reg query "${hive[$1]}\\$uninstall_key" /v EstimatedSize /reg:64 2>/dev/null | tr -d '\r' |
+    awk '$1 == "EstimatedSize" { print $3 }'
+}
+
+step "a refused uninstall says so through its registered command"
+run_silently 0 "$installer" /S /CurrentUser
+wine "$(unix_path "${folder[CurrentUser]}\\bin\\starodavki.exe")" >/dev/null 2>&1 &
+app_pid=$!
+main=$(window "Стародавки 2.0")
+# Run in place, the uninstaller is done when wine returns; the program goes on running.
+status=0
+wine "$(unix_path "${folder[CurrentUser]}\\Uninstall.exe")" /CurrentUser /S "_?=${folder[CurrentUser]}" || status=$?
+[ $status -eq 2 ] || fail "the registered uninstall, refused while the program ran, ended with $status, not 2"
+expect_installed CurrentUser "$version" "$files"
+close_program "$main"
+program_size=$(entry_size CurrentUser)
+run_quiet_uninstall 0 CurrentUser
+expect_absent CurrentUser
+echo "refused with 2 while the program ran, the files kept; then 0, and nothing left"
+
+step "the installed size counts what the installer wrote"
+shared='C:\Shared'
+mkdir -p "$(unix_path "$shared")"
+head -c 50000000 /dev/zero >"$(unix_path "$shared")/users-own.bin"
+run_silently 0 "$installer" /S /CurrentUser "/D=$shared"
+[ "$(entry_size CurrentUser)" = "$program_size" ] ||
+  fail "EstimatedSize in $shared is $(entry_size CurrentUser), not $program_size as in a folder of its own"
+echo "EstimatedSize $((program_size)) KB, in its own folder and beside a user's 50 MB alike"
+run_quiet_uninstall 0 CurrentUser "$shared"
+left=$(cd "$(unix_path "$shared")" && find . | LC_ALL=C sort | tr '\n' ' ')
+[ "$left" = ". ./users-own.bin " ] || fail "uninstalling from $shared left \"$left\", not the user's file alone"
+
+step "for everyone, only inside Program Files"
+# /D= takes the rest of the line, unquoted: through the command processor, which passes it as it is.
+for chosen in "$shared\\Стародавки" 'C:\Program Files\..\Shared\Стародавки'; do
+  run_silently 2 cmd /c "$(winepath -w "$installer") /S /AllUsers /D=$chosen"
+  left=$(traces)
+  [ -z "$left" ] || fail "/AllUsers /D=$chosen was refused, but left:"$'\n'"$left"
+done
+rm -rf "$(unix_path "$shared")"
+echo "refused with 2, nothing written"
+
+step "an upgrade over an install by CPack's own installer"
+# CPack's own template, as the first Windows release was made: its entry has no InstallLocation,
+# its shortcuts are in a folder of their own, and it keeps a key under the vendor's name.
+cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$scratch/stock" -D CPACK_MODULE_PATH= \
+  -D CPACK_PACKAGE_FILE_NAME=stock-setup -D CPACK_INSTALL_CMAKE_PROJECTS= \
+  -D "CPACK_INSTALLED_DIRECTORIES=$scratch/older-install;." >/dev/null
+vendor_key='HKLM\Software\Starodavki developers\Starodavki'
+run_silently 0 "$scratch/stock/stock-setup.exe" /S
+wine reg query "$vendor_key" >/dev/null 2>&1 || fail "the stock installer wrote no $vendor_key"
+! wine reg query "HKLM\\$uninstall_key" /v InstallLocation /reg:64 >/dev/null 2>&1 ||
+  fail "the stock installer's entry has an InstallLocation: it shows nothing here"
+run_silently 0 "$installer" /S
+expect_installed AllUsers "$version" "$files"
+expect_absent CurrentUser
+! wine reg query "$vendor_key" >/dev/null 2>&1 || fail "the stock install's $vendor_key is left"
+run_silently 0 "$(unix_path "${folder[AllUsers]}\\Uninstall.exe")" /S
+left=$(traces)
+[ -z "$left" ] || fail "left after the upgrade and its uninstall:"$'\n'"$left"
+echo "one install for everyone in its folder, the stock install's shortcuts and keys gone"
+
+# --- elevation, by a stand-in that is no administrator --------------------------
+# The same script built to take the user for no administrator (until its own RunElevated starts
+# it) and to log what it elevates and starts.
+step "what is elevated, by a stand-in that is no administrator"
+stand_in_log='C:\stand-in.log'
+standin=$scratch/standin-setup.exe
+sed "s|^OutFile .*|OutFile \"$standin\"|" "$build/_CPack_Packages/win64/NSIS/project.nsi" >"$scratch/standin.nsi"
+makensis -V2 "-DSTAND_IN_LOG=$stand_in_log" "$scratch/standin.nsi" >/dev/null
+log_lines() {
+  local log
+  log=$(unix_path "$stand_in_log")
+  [ -f "$log" ] && iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r'
+  rm -f "$log"
+}
+expect_logged() {
+  local what=$1 expected=$2 logged
+  logged=$(log_lines)
+  echo "$logged" | sed 's/^/  /'
+  [ "$logged" = "$expected" ] || fail "$what: the stand-in logged"$'\n'"$logged"$'\n'"not"$'\n'"$expected"
+}
+at=${folder[AllUsers]}
+run_silently 0 "$standin" /S /AllUsers
+expect_logged "install" "RunElevated: file=[$(winepath -w "$standin")] params=[/S /AllUsers /Elevated]"
+expect_installed AllUsers "$version" "$files"
+# By hand, the uninstaller first copies itself into the user's temporary folder; the copy elevates
+# the uninstaller in the install folder.
+run_silently 0 "$(unix_path "$at\\Uninstall.exe")" /S
+expect_logged "uninstall by hand" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers _?=$at]"
+expect_absent AllUsers
+run_silently 0 "$standin" /S /AllUsers
+log_lines >/dev/null
+run_quiet_uninstall 0 AllUsers
+expect_logged "the registered uninstall" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers _?=$at]"
+expect_absent AllUsers
+left=$(traces)
+[ -z "$left" ] || fail "left after the stand-in's uninstalls:"$'\n'"$left"
+echo "only the uninstaller in the install folder is elevated, and it leaves nothing"
