@@ -32,4 +32,8 @@ set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/in
 set(CPACK_NSIS_URL_INFO_ABOUT "${STARODAVKI_HOMEPAGE_URL}")
 set(CPACK_NSIS_CONTACT "${STARODAVKI_CONTACT_ADDRESS_MAILTO}")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# The command that signs a Windows program in place, given its path: scripts/release.sh passes
+# scripts/sign-windows.sh when it has a code-signing certificate. Empty: nothing is signed.
+set(STARODAVKI_SIGN_COMMAND "" CACHE STRING "Command that signs a Windows program in place (empty: none)")
+set(CPACK_STARODAVKI_SIGN_COMMAND "${STARODAVKI_SIGN_COMMAND}")
 include(CPack)

@@ -25,7 +25,10 @@ compare() {
   status=0
   names=$( { ls -A "$1"; ls -A "$2"; } | LC_ALL=C sort -u)
   for name in $names; do
-    if [ ! -f "$1/$name" ] || [ ! -f "$2/$name" ]; then
+    if [ "$name" = SHA256SUMS.asc ]; then
+      # Made by gpg at the time of signing, and only where the maker's key is: the sums it signs are compared.
+      echo "not compared: $name"
+    elif [ ! -f "$1/$name" ] || [ ! -f "$2/$name" ]; then
       echo "check-reproducible: $name is in only one of the two builds" >&2
       status=1
     elif cmp -s "$1/$name" "$2/$name"; then
@@ -73,7 +76,7 @@ fi
 mkdir "$work/home"
 (
   export XDG_CACHE_HOME="${XDG_CACHE_HOME:-${HOME:?}/.cache}" HOME="$work/home"
-  unset STARODAVKI_RELEASE_LINUX STARODAVKI_RELEASE_WINDOWS
+  unset STARODAVKI_RELEASE_LINUX STARODAVKI_RELEASE_WINDOWS STARODAVKI_GPG_KEY
   export TZ=Asia/Kamchatka LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 STARODAVKI_WINDOWS_TESTS=OFF CCACHE_DISABLE=1
   "$work/clone/scripts/release.sh" "$work/second"
 )

@@ -8,6 +8,10 @@
 # Build folders: STARODAVKI_RELEASE_LINUX (default build-release) and STARODAVKI_RELEASE_WINDOWS
 # (default build-windows, where scripts/build-windows.sh builds and CI has built already).
 # Needs what scripts/setup-debian.sh test installs.
+# Signing, with keys kept outside the tree: STARODAVKI_SIGN_CERT and STARODAVKI_SIGN_KEY (and
+# STARODAVKI_SIGN_PASSWORD_FILE, for a key with a password) sign the Windows program, its installer
+# and uninstaller (scripts/sign-windows.sh); STARODAVKI_GPG_KEY (a key in gpg's keyring, and
+# STARODAVKI_GPG_PASSWORD_FILE) signs the sums, SHA256SUMS.asc. Without them the release is unsigned.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 absolute() {
@@ -33,6 +37,25 @@ umask 022
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 
+# The keys are checked before anything is built.
+unsigned=
+if [ -n "${STARODAVKI_SIGN_CERT:-}${STARODAVKI_SIGN_KEY:-}" ]; then
+  "$root/scripts/sign-windows.sh" --check
+  STARODAVKI_SIGN_COMMAND=$root/scripts/sign-windows.sh
+else
+  STARODAVKI_SIGN_COMMAND=
+  unsigned="the Windows files (no STARODAVKI_SIGN_CERT, STARODAVKI_SIGN_KEY)"
+fi
+export STARODAVKI_SIGN_COMMAND
+if [ -n "${STARODAVKI_GPG_KEY:-}" ]; then
+  gpg --batch --list-secret-keys "$STARODAVKI_GPG_KEY" >/dev/null || {
+    echo "release: gpg has no secret key $STARODAVKI_GPG_KEY" >&2
+    exit 1
+  }
+else
+  unsigned="${unsigned:+$unsigned and }SHA256SUMS (no STARODAVKI_GPG_KEY)"
+fi
+
 # Resource files carry the commit's time, which the build cannot see change: made afresh,
 # they also relink the programs, whose headers carry it too.
 find "$linux" "$windows/program" -path '*/.rcc/qrc_*.cpp' -delete 2>/dev/null || true
@@ -51,5 +74,11 @@ cp "$linux"/starodavki_"$version"_*.deb "$windows/Starodavki-$version-win64-setu
   "$windows/Starodavki-$version-win64.zip" "$dist/"
 git archive --format=tar.gz --prefix="starodavki-$version/" -o "$dist/starodavki-$version.tar.gz" "$commit"
 (export LC_ALL=C && cd "$dist" && sha256sum -- * > SHA256SUMS)
+if [ -n "${STARODAVKI_GPG_KEY:-}" ]; then
+  (cd "$dist" && gpg --batch --yes --local-user "$STARODAVKI_GPG_KEY" \
+    ${STARODAVKI_GPG_PASSWORD_FILE:+--pinentry-mode loopback --passphrase-file "$STARODAVKI_GPG_PASSWORD_FILE"} \
+    --armor --detach-sign --output SHA256SUMS.asc SHA256SUMS)
+fi
 echo "release: $commit ($version) in $dist:"
 cat "$dist/SHA256SUMS"
+[ -z "$unsigned" ] || echo "release: unsigned: $unsigned"
