@@ -362,6 +362,57 @@ log_lines >/dev/null
 run_quiet_uninstall 0 AllUsers
 expect_logged "the registered uninstall" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers _?=$at]"
 expect_absent AllUsers
+echo "only the uninstaller in the install folder is elevated, and it leaves nothing"
+
+step "the stand-in's pages: Browse keeps the folder's name, the finish page starts the program unelevated"
+# Presses a page's default button.
+next_page() {
+  activate "$1"
+  xdotool key Return
+  sleep "${2:-1}"
+}
+wine "$standin" /AllUsers >/dev/null 2>&1 &
+app_pid=$!
+wizard=$(window "Установка Стародавки.*")
+next_page "$wizard"     # welcome
+next_page "$wizard"     # licence
+next_page "$wizard" 2   # for whom: for everyone, as the switch chose; the elevated copy takes over
+elevated=""
+for _ in $(seq 100); do
+  elevated=$(xdotool search --onlyvisible --name "^Установка Стародавки.*\$" 2>/dev/null | grep -vx "$wizard" | head -1) || true
+  [ -n "$elevated" ] && break
+  sleep 0.1
+done
+[ -n "$elevated" ] || fail "the elevated copy shows no folder page"
+# The folder box has the focus: Program Files typed, then "Обзор…" and its OK take that folder.
+activate "$elevated"
+xdotool key ctrl+a
+xdotool type --delay 30 'C:\Program Files'
+xdotool key Tab space
+browse=$(window "Обзор")
+activate "$browse"
+xdotool key Return
+wait_gone "Обзор"
+activate "$elevated"
+printf '' | xclip -selection clipboard -i
+xdotool key shift+Tab ctrl+a ctrl+c
+sleep 0.5
+chosen=$(xclip -selection clipboard -o)
+[ "$chosen" = "$at" ] || fail "Browse to C:\Program Files gave \"$chosen\", not \"$at\""
+echo "Browse to C:\Program Files: $chosen"
+next_page "$elevated" 6   # install
+next_page "$elevated"     # the progress page, finished
+next_page "$elevated"     # finish, "Запустить Стародавки" ticked
+started=$(window "Стародавки 2.0")
+expect_logged "the finish page" "RunElevated: file=[$(winepath -w "$standin")] params=[/AllUsers /Elevated]
+StartProgram: admin=[0] file=[$at\\bin\\starodavki.exe]"
+close_window "$started"
+wait_gone "Стародавки 2.0"
+timeout 30 tail --pid="$app_pid" -f /dev/null || fail "the installer did not end"
+wait "$app_pid" || fail "the installer ended with $?, not 0"
+expect_installed AllUsers "$version" "$files"
+run_quiet_uninstall 0 AllUsers
+log_lines >/dev/null
 left=$(traces)
 [ -z "$left" ] || fail "left after the stand-in's uninstalls:"$'\n'"$left"
-echo "only the uninstaller in the install folder is elevated, and it leaves nothing"
+echo "the program was started by the installer the user began, unelevated"
