@@ -1,5 +1,6 @@
 #include "conversion/ConversionTab.h"
 
+#include "toolkit/Announcement.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/EditBox.h"
@@ -213,11 +214,22 @@ void ConversionTab::run(void (*operation)(ConversionPage&))
 std::u16string ConversionTab::quantityText() const { return quantityBox_->text().toStdU16String(); }
 std::u16string ConversionTab::measureText() const { return measureBox_->currentText().toStdU16String(); }
 int ConversionTab::measurePosition() const { return measureBox_->itemIndex(); }
-void ConversionTab::setBaseResult(const std::u16string& text) { baseResultBox_->setText(fromCore(text)); }
+// A result is heard where the focus is, as the user pressed the button; a
+// cleared box says nothing.
+void ConversionTab::setBaseResult(const std::u16string& text)
+{
+    baseResultBox_->setText(fromCore(text));
+    toolkit::announce(*this, baseResultBox_->text());
+}
+
 std::u16string ConversionTab::betweenQuantityText() const { return betweenQuantityBox_->text().toStdU16String(); }
 int ConversionTab::sourcePosition() const { return sourceGroup_->itemIndex(); }
 int ConversionTab::targetPosition() const { return targetGroup_->itemIndex(); }
-void ConversionTab::setBetweenResult(const std::u16string& text) { betweenResultBox_->setText(fromCore(text)); }
+void ConversionTab::setBetweenResult(const std::u16string& text)
+{
+    betweenResultBox_->setText(fromCore(text));
+    toolkit::announce(*this, betweenResultBox_->text());
+}
 void ConversionTab::setQuantityText(const std::u16string& text) { quantityBox_->setText(fromCore(text)); }
 
 void ConversionTab::setBetweenQuantityText(const std::u16string& text)

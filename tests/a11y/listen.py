@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+# Listens to the program with the real screen reader: Orca on a private X
+# screen and a private session bus, speaking through speech-dispatcher into a
+# file, walks the typical requests by keyboard and checks what Orca says.
+#
+#   listen.py PROGRAM WORK_DIR [--explore]
+#
+# WORK_DIR receives transcript.txt (what was said, step by step), orca.log and
+# the other programs' logs. --explore only prints what is said, checking nothing.
+# Exits 77 (skipped) where Orca or a tool it needs is missing.
+#
+# Debian's own python3 is meant: its modules include Orca's.
+
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+TOOLS = ["orca", "speech-dispatcher", "Xvfb", "openbox", "xdotool", "xmodmap", "dbus-run-session"]
+
+# Orca says a step is over by falling quiet once it has named what it came to.
+QUIET = 0.3
+# A step may take this long on a loaded machine before it counts as lost.
+PATIENCE = 20.0
+
+# The letters typed, each put on a spare key of its own beforehand: a key
+# remapped on the fly while typing loses a letter now and then.
+CYRILLIC_KEYSYMS = {
+    "а": "Cyrillic_a", "р": "Cyrillic_er", "ш": "Cyrillic_sha", "и": "Cyrillic_i", "н": "Cyrillic_en",
+    "ъ": "Cyrillic_hardsign", "к": "Cyrillic_ka", "о": "Cyrillic_o", "в": "Cyrillic_ve",
+}
+
+
+class Step:
+    """Keys pressed, then the phrases Orca is to say in that order; a step with
+    no phrases waits for Orca to fall quiet. `echo` marks the echo of a typed
+    key, which is Orca's own and left out of the spelling check."""
+
+    def __init__(self, title, keys, says=(), echo=False):
+        self.title = title
+        self.keys = keys
+        self.says = list(says)
+        self.echo = echo
+
+
+def typing(text, says_after_last=()):
+    steps = [Step("type " + letter, [letter], echo=True) for letter in text]
+    steps[-1].says = list(says_after_last)
+    return steps
+
+
+# The walk. The phrases are what matters of each utterance: the window's title,
+# the control's name and role, the result.
+WALK = [
+    Step("the main window", [], ["Стародавки 2.0", "Меры длины", "кнопка"]),
+    Step("Tab", ["Tab"], ["Меры веса", "кнопка"]),
+    Step("Shift+Tab", ["shift+Tab"], ["Меры длины", "кнопка"]),
+    Step("Space opens the length window", ["space"], ["Пядевые меры", "Небольшия пядевыя меры"]),
+    Step("Tab", ["Tab"], ["Количество", "текст"]),
+    *typing("2,5"),
+    Step("Tab", ["Tab"], ["Разчет", "кнопка"]),
+    Step("Tab", ["Tab"], ["Древнерусская мера"]),
+    *typing("аршинъ", ["Аршин"]),
+    Step("Return", ["Return"]),
+    Step("Shift+Tab", ["shift+Tab"], ["Разчет", "кнопка"]),
+    Step("Space: the result", ["space"], ["177,8 см."]),
+]
+
+BAD_LETTERS = re.compile("[ѣѢіІѳѲѵѴѷѶ]")
+LATIN_IN_CYRILLIC = re.compile(r"\w*(?:[а-яёА-ЯЁ][a-zA-Z]|[a-zA-Z][а-яёА-ЯЁ])\w*")
+FINAL_HARD_SIGN = re.compile(r"\w*[ъЪ](?!\w)")
+
+
+def unheard_spellings(utterance):
+    """The words of an utterance a voice cannot say as written."""
+    return (BAD_LETTERS.findall(utterance) + LATIN_IN_CYRILLIC.findall(utterance)
+            + FINAL_HARD_SIGN.findall(utterance))
+
+
+class Failure(Exception):
+    pass
+
+
+def missing_tools():
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    try:
+        subprocess.run([sys.executable, "-c", "import pyatspi, orca"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    except subprocess.CalledProcessError:
+        missing.append("python3-pyatspi")
+    return missing
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+def private_environment(home):
+    """HOME and the XDG folders inside the work folder, settings in memory."""
+    env = dict(os.environ)
+    for name, sub in [("HOME", ""), ("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                      ("XDG_CACHE_HOME", ".cache"), ("XDG_RUNTIME_DIR", "runtime")]:
+        env[name] = os.path.join(home, sub)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
+    env["GSETTINGS_BACKEND"] = "memory"
+    env["LANG"] = env["LC_ALL"] = "ru_RU.UTF-8"
+    env.pop("LANGUAGE", None)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("SPEECHD_ADDRESS", None)
+    return env
+
+
+def start_x_screen(work, env):
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                              stderr=open(os.path.join(work, "xvfb.log"), "w"), env=env)
+    os.close(write_end)
+    # The number and its newline may come in two writes.
+    number = b""
+    deadline = time.monotonic() + 30
+    while not number.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+        chunk = os.read(read_end, 16) if ready else b""
+        if not chunk:
+            raise Failure("Xvfb gave no display number")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
+def spare_keycodes(env, count):
+    table = subprocess.run(["xmodmap", "-pke"], env=env, check=True, capture_output=True, text=True).stdout
+    free = [int(m.group(1)) for m in re.finditer(r"^keycode\s+(\d+) =\s*$", table, re.M)]
+    free = [code for code in free if code > 8]
+    if len(free) < count:
+        raise Failure("too few spare keycodes for the letters typed")
+    return free[-count:]
+
+
+def map_letters(env):
+    codes = spare_keycodes(env, len(CYRILLIC_KEYSYMS))
+    script = "".join(f"keycode {code} = {keysym} {keysym}\n"
+                     for code, keysym in zip(codes, CYRILLIC_KEYSYMS.values()))
+    subprocess.run(["xmodmap", "-"], input=script, env=env, check=True, text=True)
+
+
+def start_speech(work, env):
+    """speech-dispatcher with one module, which appends every text to a file."""
+    config = os.path.join(work, "speechd")
+    spoken = os.path.join(work, "speechd-spoken.txt")
+    write(os.path.join(config, "speechd.conf"),
+          'AudioOutputMethod "libao"\n'
+          f'LogDir "{work}"\n'
+          'AddModule "file" "sd_generic" "file.conf"\n'
+          'DefaultModule file\n'
+          'DefaultLanguage "ru"\n')
+    write(os.path.join(config, "modules", "file.conf"),
+          f'GenericExecuteSynth "printf %s\\\\\\\\n \\\'$DATA\\\' >> {spoken}"\n'
+          'GenericLanguage "ru" "ru" "utf-8"\n')
+    # libao's null driver: no sound card here.
+    write(os.path.join(env["HOME"], ".libao"), "default_driver=null\n")
+    return subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", config], env=env,
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "speechd.err"), "w"))
+
+
+def start_orca(work, env, log):
+    prefs = os.path.join(work, "orca-prefs")
+    settings = {
+        "general": {"enableBraille": False, "enableBrailleMonitor": False, "enableSound": False,
+                    "enableSpeech": True, "speechServerFactory": "orca.speechdispatcherfactory",
+                    "onlySpeakDisplayedText": False, "enableTutorialMessages": False,
+                    "profile": ["Default", "default"], "activeProfile": ["Default", "default"],
+                    "startingProfile": ["Default", "default"]},
+        "pronunciations": {}, "keybindings": {},
+        "profiles": {"default": {"profile": ["Default", "default"]}},
+    }
+    write(os.path.join(prefs, "user-settings.conf"), json.dumps(settings, indent=1))
+    # Line by line, or the last lines come late and a stop loses them.
+    write(os.path.join(prefs, "orca-customizations.py"),
+          "import orca.debug\n"
+          "if orca.debug.debugFile:\n"
+          "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+    return subprocess.Popen(["orca", "-u", prefs, "--debug-file=" + log], env=env,
+                            stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT)
+
+
+class OrcaLog:
+    """What Orca said, read from its debug log as it grows."""
+
+    # Echoed keys and characters carry their voice's settings after a space.
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'( \{.*|\{.*| voice=.*)?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.last_change = time.monotonic()
+        self.partial = b""
+
+    def read(self):
+        """New utterances: (text, is_key_echo)."""
+        try:
+            with open(self.path, "rb") as file:
+                file.seek(self.offset)
+                data = file.read()
+        except FileNotFoundError:
+            return []
+        if not data:
+            return []
+        self.offset += len(data)
+        self.last_change = time.monotonic()
+        data = self.partial + data
+        lines = data.split(b"\n")
+        self.partial = lines.pop()
+        said = []
+        for line in lines:
+            match = self.LINE.search(line.decode("utf-8", "replace"))
+            if match:
+                said.append((match.group(1), (match.group(2) or "").startswith(" {")))
+        return said
+
+    def quiet_for(self):
+        return time.monotonic() - self.last_change
+
+
+def contains_in_order(heard, phrases):
+    """The phrases not heard, in order, within the utterances."""
+    text = "\n".join(heard)
+    position = 0
+    for index, phrase in enumerate(phrases):
+        found = text.find(phrase, position)
+        if found < 0:
+            return phrases[index:]
+        position = found + len(phrase)
+    return []
+
+
+def press(keys, env):
+    for key in keys:
+        name = CYRILLIC_KEYSYMS.get(key, {",": "comma"}.get(key, key))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, check=True)
+
+
+def run_step(step, log, env):
+    press(step.keys, env)
+    heard = []
+    start = time.monotonic()
+    while True:
+        time.sleep(0.05)
+        heard += log.read()
+        texts = [text for text, _ in heard]
+        missing = contains_in_order(texts, step.says)
+        spoke = bool(heard) or not step.keys
+        if not missing and spoke and log.quiet_for() >= QUIET:
+            return heard, []
+        if time.monotonic() - start > PATIENCE:
+            return heard, missing if missing else ([] if spoke else ["(nothing said)"])
+
+
+def stop(process, patience=3.0):
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(patience)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def walk(program, work, explore):
+    env = dict(os.environ)
+    x_server = window_manager = speech = orca = app = None
+    transcript = []
+    failures = []
+    try:
+        x_server, env["DISPLAY"] = start_x_screen(work, env)
+        # A window manager, which activates the windows Orca follows.
+        window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                                          stderr=open(os.path.join(work, "openbox.log"), "w"))
+        map_letters(env)
+        speech = start_speech(work, env)
+        log_path = os.path.join(work, "orca.log")
+        orca = start_orca(work, env, log_path)
+        log = OrcaLog(log_path)
+        # Orca is ready once its log falls quiet after it started.
+        deadline = time.monotonic() + 60
+        while not (log.offset > 0 and log.quiet_for() > 1.0):
+            log.read()
+            time.sleep(0.1)
+            if orca.poll() is not None or time.monotonic() > deadline:
+                raise Failure("Orca did not start; see orca.out and orca.log")
+        app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1")
+        app = subprocess.Popen([program], env=app_env, stdout=open(os.path.join(work, "program.out"), "w"),
+                               stderr=subprocess.STDOUT)
+        for number, step in enumerate(WALK, 1):
+            heard, missing = run_step(step, log, env)
+            transcript.append(f"{number:2}. {step.title}")
+            for text, echo in heard:
+                transcript.append(f"      {'(echo) ' if echo else ''}{text}")
+            problems = []
+            if missing and not explore:
+                problems.append("not said: " + " | ".join(missing))
+            for text, echo in heard:
+                if not echo and unheard_spellings(text) and not explore:
+                    problems.append(f"unsayable {unheard_spellings(text)} in: {text}")
+            if problems:
+                failures.append((number, step, heard, problems))
+                transcript.extend("   !! " + problem for problem in problems)
+                if missing:
+                    break
+    finally:
+        stop(app)
+        stop(orca)
+        stop(speech)
+        stop(window_manager)
+        stop(x_server)
+        write(os.path.join(work, "transcript.txt"), "\n".join(transcript) + "\n")
+    print("\n".join(transcript))
+    for number, step, heard, problems in failures:
+        print(f"\nFAILED at step {number} ({step.title}):")
+        print("  expected, in order: " + " | ".join(step.says))
+        print("  heard:              " + " | ".join(text for text, _ in heard))
+        for problem in problems:
+            print("  " + problem)
+    return 1 if failures else 0
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__ or "usage: listen.py PROGRAM WORK_DIR [--explore]")
+        return 2
+    program, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    explore = "--explore" in sys.argv[3:]
+    if os.environ.get("STARODAVKI_LISTENING") != "1":
+        missing = missing_tools()
+        if missing:
+            print("SKIPPED: missing " + ", ".join(missing))
+            return SKIPPED
+        shutil.rmtree(work, ignore_errors=True)
+        os.makedirs(work)
+        env = private_environment(os.path.join(work, "home"))
+        env["STARODAVKI_LISTENING"] = "1"
+        # The buses are private: the session bus, and the accessibility bus that starts on it.
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program, work]
+                              + sys.argv[3:], env=env).returncode
+    try:
+        return walk(program, work, explore)
+    except Failure as failure:
+        print("FAILED: " + str(failure))
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,69 @@
+#include "toolkit/Announcement.h"
+
+#include "toolkit/AccessibleFactory.h"
+#include "toolkit/SpokenForm.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QWidget>
+
+namespace toolkit {
+
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget& window);
+    const QString& text() const { return text_; }
+    void say(const QString& text);
+
+private:
+    QString text_;
+};
+
+namespace {
+
+class AccessibleAnnouncer : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncer(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<Announcer*>(widget())->text() : QString();
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget& window) : QWidget(&window)
+{
+    useAccessibleInterface<Announcer, AccessibleAnnouncer>();
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::say(const QString& text)
+{
+    hide();
+    text_ = text;
+    if (!text.isEmpty())
+        show();
+}
+
+void announce(QWidget& window, const QString& text)
+{
+    QWidget& top = *window.window();
+    auto* announcer = top.findChild<Announcer*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(top);
+    announcer->say(spokenForm(text));
+}
+
+} // namespace toolkit
+
+#include "Announcement.moc"
