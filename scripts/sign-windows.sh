@@ -9,7 +9,7 @@
 # The signing time is SOURCE_DATE_EPOCH, and no time-stamp server is asked: the same file signed
 # with the same key is the same, byte for byte.
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd -P)
 
 for variable in STARODAVKI_SIGN_CERT STARODAVKI_SIGN_KEY STARODAVKI_SIGN_PASSWORD_FILE; do
   eval "file=\${$variable:-}"
