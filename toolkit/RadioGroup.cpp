@@ -1,8 +1,10 @@
 #include "toolkit/RadioGroup.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/ApplicationStyle.h"
 #include "toolkit/Bevel.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -37,12 +39,29 @@ protected:
     }
 };
 
+// A screen reader says a radio button's group by the name of the container it
+// lies in; a group box is one more panel on the way to the button, named again.
+// As a plain container it is passed over, and its name is heard once, with the
+// button.
+class AccessibleRadioGroup : public QAccessibleWidget {
+public:
+    explicit AccessibleRadioGroup(RadioGroup* group) : QAccessibleWidget(group, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<RadioGroup*>(widget())->title();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 } // namespace
 
 RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent), columns_(std::max(columns, 1))
 {
+    useAccessibleInterface<RadioGroup, AccessibleRadioGroup>();
     setObjectName(objectName);
     buttons_.setExclusive(true);
     for (const QString& text : items) {

@@ -1,5 +1,6 @@
 #include "tests/gui/TestSupport.h"
 #include "tests/gui/Typing.h"
+#include "toolkit/RadioGroup.h"
 #include "toolkit/SpokenForm.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -35,6 +37,7 @@ private slots:
     void namesAreSpokenAsSaidToday();
     void listItemsAreSpokenAsSaidToday();
     void contentKeepsItsLetters();
+    void resultsAreAnnounced();
 
 private:
     std::unique_ptr<testsupport::ProgramWindows> windows_;
@@ -231,9 +234,9 @@ void AccessibilityTest::namesAreSpokenAsSaidToday_data()
         "Выбирайте изходную меру и ея количество, а затем нажимайте кнопку перевод для вычисления ея "
         "количества в мере на выходе.");
     add("radio button", "DlinaForm", "RadioGroup1Item12", "Аршин");
-    add("tab", "DlinaForm", "PageControl1/0/0", "Небольшия пядевыя меры");
+    add("tab", "DlinaForm", "qt_tabwidget_tabbar/0", "Небольшия пядевыя меры, 1 из 2");
     add("tab page named after its tab", "DlinaForm", "TabSheet2", "Большия пядевыя меры");
-    add("reference page's tab", "DrugieMeryForm", "PageControl1/0/4", "Аптекарский вес");
+    add("reference page's tab", "DrugieMeryForm", "qt_tabwidget_tabbar/4", "Аптекарский вес, 5 из 5");
     add("reference page's text box", "DrugieMeryForm", "RichEdit5", "Аптекарский вес");
     add("picture button", "MainForm", "BitBtn6", "Другия меры");
     add("menu title", "MainForm", "MainMenu1/0", "Выбор");
@@ -293,6 +296,66 @@ void AccessibilityTest::contentKeepsItsLetters()
     auto* tabs = qobject_cast<QTabWidget*>(control(QStringLiteral("DlinaForm"), QStringLiteral("PageControl1")));
     QVERIFY(tabs);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Небольшiя пядевыя меры"));
+}
+
+namespace {
+
+// What a window tells a screen reader unasked: the notification it shows, or
+// nothing.
+QString announced(const QString& windowName)
+{
+    auto* notification = window(windowName)->findChild<QWidget*>(QStringLiteral("Announcer"));
+    if (!notification || notification->isHidden())
+        return {};
+    QAccessibleInterface* told = accessible(notification);
+    if (told->role() != QAccessible::Notification || told->state().invisible)
+        qFatal("the announcement is no notification on the screen");
+    return told->text(QAccessible::Name);
+}
+
+} // namespace
+
+// A result is told as it appears, in its spoken form, where the user is; a
+// message or a cleared page tells nothing of its own. (The offscreen platform
+// has no bridge to screen readers, so the notification is looked at, not heard.)
+void AccessibilityTest::resultsAreAnnounced()
+{
+    testsupport::MessageRecorder messages;
+    // On the screen, as while the user works in them.
+    window(QStringLiteral("DlinaForm"))->show();
+    window(QStringLiteral("ObjemForm"))->show();
+    auto button = [](const char* window, const char* name) {
+        auto* found = qobject_cast<QPushButton*>(control(QString::fromLatin1(window), QString::fromLatin1(name)));
+        if (!found)
+            qFatal("no button %s", name);
+        return found;
+    };
+    auto resultIn = [](const char* window, const char* box) {
+        return qobject_cast<QLineEdit*>(control(QString::fromLatin1(window), QString::fromLatin1(box)))->text();
+    };
+
+    QCOMPARE(announced(QStringLiteral("DlinaForm")), QString());
+    testsupport::typeText(control(QStringLiteral("DlinaForm"), QStringLiteral("Edit1")), QStringLiteral("3"));
+    testsupport::typeText(control(QStringLiteral("DlinaForm"), QStringLiteral("ComboBox1")), QStringLiteral("арш"));
+    button("DlinaForm", "Button1")->click();
+    QVERIFY(resultIn("DlinaForm", "Edit5").endsWith(QStringLiteral(" см.")));
+    QCOMPARE(announced(QStringLiteral("DlinaForm")), resultIn("DlinaForm", "Edit5"));
+
+    button("DlinaForm", "Button5")->click();
+    QCOMPARE(announced(QStringLiteral("DlinaForm")), QString());
+    button("DlinaForm", "Button3")->click(); // no source measure: advised, nothing told
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(announced(QStringLiteral("DlinaForm")), QString());
+
+    auto* source = qobject_cast<toolkit::RadioGroup*>(control(QStringLiteral("ObjemForm"), QStringLiteral("RadioGroup1")));
+    auto* target = qobject_cast<toolkit::RadioGroup*>(control(QStringLiteral("ObjemForm"), QStringLiteral("RadioGroup2")));
+    QVERIFY(source && target);
+    source->item(18)->click(); // Ковшъ
+    target->item(0)->click();
+    testsupport::typeText(control(QStringLiteral("ObjemForm"), QStringLiteral("Edit3")), QStringLiteral("1"));
+    button("ObjemForm", "Button3")->click();
+    QVERIFY(!resultIn("ObjemForm", "Edit4").isEmpty());
+    QCOMPARE(announced(QStringLiteral("ObjemForm")), resultIn("ObjemForm", "Edit4"));
 }
 
 QTEST_MAIN(AccessibilityTest)
