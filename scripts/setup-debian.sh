@@ -14,6 +14,7 @@ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 clang libclang-rt-14-dev libc6-dev-i386 lib32stdc++-12-dev
 ninja-build nsis xvfb openbox x11-utils xdotool xclip fonts-wine locales libxcb1-dev
 ccache diffoscope-minimal
+orca speech-dispatcher espeak-ng at-spi2-core python3-pyatspi dbus-daemon x11-xserver-utils
 osslsigncode 7zip gpg gpg-agent gpgv openssl"
 fi
 missing=""

@@ -39,63 +39,74 @@ CYRILLIC_KEYSYMS = {
 
 
 class Step:
-    """Keys pressed, then the phrases Orca is to say in that order; a step with
-    no phrases waits for Orca to fall quiet. `echo` marks the echo of a typed
-    key, which is Orca's own and left out of the spelling check."""
+    """Keys pressed, then the phrases Orca is to say in that order; `once`: the
+    phrases it is to say no more than once. A step with no phrases waits for
+    Orca to fall quiet."""
 
-    def __init__(self, title, keys, says=(), echo=False):
+    def __init__(self, title, keys, says=(), once=()):
         self.title = title
         self.keys = keys
         self.says = list(says)
-        self.echo = echo
+        self.once = list(once)
 
 
-def typing(text, says_after_last=()):
-    steps = [Step("type " + letter, [letter], echo=True) for letter in text]
-    steps[-1].says = list(says_after_last)
-    return steps
+def typing(text):
+    return [Step("type " + letter, [letter]) for letter in text]
 
 
-# The walk. The phrases are what matters of each utterance: the window's title,
-# the control's name and role, the result.
+# What the user types into the measure box stays there as typed, for the caret
+# and the selection count in it; Orca reads it from there, with its letters.
+TYPED_MEASURES = ["аршинъ", "ковшъ"]
+
+BUTTON = "нажимаемая кнопка"
+TEXT = "текст"
+MEASURE_BOX = "Древнерусская мера редактируемое поле со списком"
+RADIO = "радио-кнопка"
+SOURCE = "Стародавки - исходная мера"
+TARGET = "Стародавки - мера на выходе"
+
+# The walk: the typical request of the length window, a conversion between two
+# measures there, and the volume window's. The phrases are what matters of
+# each utterance: the window's title, the control's name and role, the result.
 WALK = [
-    Step("the main window", [], ["Стародавки 2.0", "Меры длины", "кнопка"]),
-    Step("Tab", ["Tab"], ["Меры веса", "кнопка"]),
-    Step("Shift+Tab", ["shift+Tab"], ["Меры длины", "кнопка"]),
-    Step("Space opens the length window", ["space"], ["Пядевые меры", "Небольшия пядевыя меры"]),
-    Step("Tab", ["Tab"], ["Количество", "текст"]),
+    Step("the main window", [], ["Стародавки 2.0 рамка", "Меры длины " + BUTTON]),
+    Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
+    Step("Shift+Tab", ["shift+Tab"], ["Меры длины " + BUTTON]),
+    Step("Space opens the length window", ["space"],
+         ["Пядевые меры диалог", "Небольшия пядевыя меры, 1 из 2 вкладка"]),
+    Step("Tab", ["Tab"], ["Количество " + TEXT]),
     *typing("2,5"),
-    Step("Tab", ["Tab"], ["Разчет", "кнопка"]),
-    Step("Tab", ["Tab"], ["Древнерусская мера"]),
-    *typing("аршинъ", ["Аршин"]),
+    Step("Tab", ["Tab"], ["Разчет " + BUTTON]),
+    Step("Tab", ["Tab"], [MEASURE_BOX]),
+    *typing("аршинъ"),
     Step("Return", ["Return"]),
-    Step("Shift+Tab", ["shift+Tab"], ["Разчет", "кнопка"]),
-    Step("Space: the result", ["space"], ["177,8 см."]),
-    Step("Tab", ["Tab"], ["Древнерусская мера"]),
-    Step("Tab", ["Tab"], ["Стародавки - исходная мера", "Волосок", "радио-кнопка"]),
-    Step("Down", ["Down"], ["Волос"]),
+    Step("Shift+Tab", ["shift+Tab"], ["Разчет " + BUTTON]),
+    Step("Space: the result", ["space"], ["уведомление 177,8 см."]),
+    Step("Tab", ["Tab"], [MEASURE_BOX]),
+    Step("Tab", ["Tab"], [SOURCE, "Волосок", RADIO], once=[SOURCE]),
+    Step("Down", ["Down"], ["Волос.", RADIO]),
     Step("Space chooses", ["space"], ["выбрано"]),
-    Step("Tab", ["Tab"], ["Стародавки - мера на выходе", "Волосок", "радио-кнопка"]),
-    Step("Down", ["Down"], ["Волос"]),
-    Step("Down", ["Down"], ["Линия"]),
+    Step("Tab", ["Tab"], [TARGET, "Волосок", RADIO], once=[TARGET]),
+    Step("Down", ["Down"], ["Волос.", RADIO]),
+    Step("Down", ["Down"], ["Линия", RADIO]),
     Step("Space chooses", ["space"], ["выбрано"]),
-    Step("Tab", ["Tab"], ["Количество исходной меры"]),
+    Step("Tab", ["Tab"], ["Количество исходной меры " + TEXT]),
     *typing("3"),
-    Step("Tab", ["Tab"], ["Количество меры на выходе"]),
-    Step("Tab", ["Tab"], ["Перевод", "кнопка"]),
-    Step("Space: the result", ["space"], []),
-    Step("Alt+F4 closes the window", ["alt+F4"], ["Стародавки 2.0", "Меры длины"]),
-    Step("Tab", ["Tab"], ["Меры веса"]),
-    Step("Tab", ["Tab"], ["Меры времени"]),
-    Step("Tab", ["Tab"], ["Меры объема"]),
-    Step("Space opens the volume window", ["space"], ["Меры объема"]),
-    Step("Tab", ["Tab"], ["Количество", "текст"]),
+    Step("Tab", ["Tab"], ["Количество меры на выходе " + TEXT]),
+    Step("Tab", ["Tab"], ["Перевод " + BUTTON]),
+    Step("Space: the result", ["space"], ["уведомление 0,187464904323787"]),
+    Step("Alt+F4 closes the window", ["alt+F4"], ["Стародавки 2.0 рамка", "Меры длины " + BUTTON]),
+    Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
+    Step("Tab", ["Tab"], ["Меры времени " + BUTTON]),
+    Step("Tab", ["Tab"], ["Меры объема " + BUTTON]),
+    Step("Space opens the volume window", ["space"], ["Меры объема диалог", "Меры объема, 1 из 1 вкладка"]),
+    Step("Tab", ["Tab"], ["Количество " + TEXT]),
     *typing("2"),
-    Step("Tab", ["Tab"], ["Разчет", "кнопка"]),
-    Step("Tab", ["Tab"], ["Древнерусская мера"]),
-    *typing("ковшъ", ["Ковш"]),
-    Step("Shift+Tab", ["shift+Tab"], ["Разчет", "кнопка"]),
-    Step("Space: the result", ["space"], []),
+    Step("Tab", ["Tab"], ["Разчет " + BUTTON]),
+    Step("Tab", ["Tab"], [MEASURE_BOX]),
+    *typing("ковшъ"),
+    Step("Shift+Tab", ["shift+Tab"], ["Разчет " + BUTTON]),
+    Step("Space: the result", ["space"], ["уведомление 3520 мл."]),
 ]
 
 BAD_LETTERS = re.compile("[ѣѢіІѳѲѵѴѷѶ]")
@@ -104,9 +115,11 @@ FINAL_HARD_SIGN = re.compile(r"\w*[ъЪ](?!\w)")
 
 
 def unheard_spellings(utterance):
-    """The words of an utterance a voice cannot say as written."""
-    return (BAD_LETTERS.findall(utterance) + LATIN_IN_CYRILLIC.findall(utterance)
-            + FINAL_HARD_SIGN.findall(utterance))
+    """The words of an utterance a voice cannot say as written, leaving out
+    the typed measures and their parts."""
+    words = (BAD_LETTERS.findall(utterance) + LATIN_IN_CYRILLIC.findall(utterance)
+             + FINAL_HARD_SIGN.findall(utterance))
+    return [word for word in words if not any(word.lower() in typed for typed in TYPED_MEASURES)]
 
 
 class Failure(Exception):
@@ -335,8 +348,12 @@ def walk(program, work, explore):
             for text, echo in heard:
                 transcript.append(f"      {'(echo) ' if echo else ''}{text}")
             problems = []
+            said = "\n".join(text for text, echo in heard)
             if missing and not explore:
                 problems.append("not said: " + " | ".join(missing))
+            for phrase in step.once:
+                if said.count(phrase) > 1 and not explore:
+                    problems.append(f"said {said.count(phrase)} times: {phrase}")
             for text, echo in heard:
                 if not echo and unheard_spellings(text) and not explore:
                     problems.append(f"unsayable {unheard_spellings(text)} in: {text}")
