@@ -5,8 +5,8 @@
 #
 #   listen.py PROGRAM WORK_DIR [--explore]
 #
-# WORK_DIR receives transcript.txt (what was said, step by step), orca.log and
-# the other programs' logs. --explore only prints what is said, checking nothing.
+# WORK_DIR receives transcript.txt (what was said, step by step), orca.log
+# (Orca's debug log) and the other programs' logs. --explore only prints what is said, checking nothing.
 # Exits 77 (skipped) where Orca or a tool it needs is missing.
 #
 # Debian's own python3 is meant: its modules include Orca's.
@@ -65,13 +65,22 @@ RADIO = "радио-кнопка"
 SOURCE = "Стародавки - исходная мера"
 TARGET = "Стародавки - мера на выходе"
 
-# The walk: the typical request of the length window, a conversion between two
-# measures there, and the volume window's. The phrases are what matters of
+# The walk: the main window's menu, the typical request of the length window, a
+# conversion between two measures there, and the volume window's. The phrases are what matters of
 # each utterance: the window's title, the control's name and role, the result.
 WALK = [
     Step("the main window", [], ["Стародавки 2.0 рамка", "Меры длины " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
     Step("Shift+Tab", ["shift+Tab"], ["Меры длины " + BUTTON]),
+    Step("Alt+В opens the menu", ["alt+в"], ["Длина"]),
+    Step("Down", ["Down"], ["Вес"]),
+    Step("Down", ["Down"], ["Объем"]),
+    Step("Down", ["Down"], ["Время"]),
+    Step("Down", ["Down"], ["Деньги"]),
+    Step("Down", ["Down"], ["Другия меры"]),
+    Step("Down", ["Down"], ["Выход"]),
+    Step("Escape", ["Escape"], ["Выбор"]),
+    Step("Escape", ["Escape"], ["Меры длины " + BUTTON]),
     Step("Space opens the length window", ["space"],
          ["Пядевые меры диалог", "Небольшия пядевыя меры, 1 из 2 вкладка"]),
     Step("Tab", ["Tab"], ["Количество " + TEXT]),
@@ -285,7 +294,8 @@ def contains_in_order(heard, phrases):
 
 def press(keys, env):
     for key in keys:
-        name = CYRILLIC_KEYSYMS.get(key, {",": "comma"}.get(key, key))
+        *held, last = key.split("+") if len(key) > 1 else [key]
+        name = "+".join(held + [CYRILLIC_KEYSYMS.get(last, {",": "comma"}.get(last, last))])
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, check=True)
 
 
@@ -395,8 +405,11 @@ def main():
         env = private_environment(os.path.join(work, "home"))
         env["STARODAVKI_LISTENING"] = "1"
         # The buses are private: the session bus, and the accessibility bus that starts on it.
-        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program, work]
-                              + sys.argv[3:], env=env).returncode
+        # The buses' own messages go to a log of their own.
+        with open(os.path.join(work, "dbus.log"), "w") as bus_log:
+            return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program,
+                                   work] + sys.argv[3:], env=env, stderr=bus_log).returncode
+    sys.stderr = sys.stdout
     try:
         return walk(program, work, explore)
     except Failure as failure:
