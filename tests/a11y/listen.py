@@ -145,6 +145,18 @@ def missing_tools():
     return missing
 
 
+def another_orca():
+    """Orca will not start beside another of the same user."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/comm") as comm:
+                if comm.read().strip() == "orca" and os.stat(f"/proc/{entry}").st_uid == os.getuid():
+                    return True
+        except OSError:
+            continue
+    return False
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as file:
@@ -399,6 +411,9 @@ def main():
         missing = missing_tools()
         if missing:
             print("SKIPPED: missing " + ", ".join(missing))
+            return SKIPPED
+        if another_orca():
+            print("SKIPPED: another Orca runs for this user")
             return SKIPPED
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(work)
