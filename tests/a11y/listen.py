@@ -116,6 +116,8 @@ WALK = [
     *typing("ковшъ"),
     Step("Shift+Tab", ["shift+Tab"], ["Разчет " + BUTTON]),
     Step("Space: the result", ["space"], ["уведомление 3520 мл."]),
+    Step("Alt+F4 closes the window", ["alt+F4"], ["Стародавки 2.0 рамка", "Меры объема " + BUTTON]),
+    Step("Alt+F4 ends the program", ["alt+F4"], []),
 ]
 
 BAD_LETTERS = re.compile("[ѣѢіІѳѲѵѴѷѶ]")
@@ -362,6 +364,10 @@ def walk(program, work, explore):
                 raise Failure("Orca did not start; see orca.out and orca.log")
         app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1")
+        # In a sanitizer build, errors end the program; the leak check is the
+        # window tests' business, where no screen reader's bus keeps its own.
+        if "ASAN_OPTIONS" in app_env:
+            app_env["ASAN_OPTIONS"] += ":detect_leaks=0"
         app = subprocess.Popen([program], env=app_env, stdout=open(os.path.join(work, "program.out"), "w"),
                                stderr=subprocess.STDOUT)
         for number, step in enumerate(WALK, 1):
@@ -384,6 +390,16 @@ def walk(program, work, explore):
                 transcript.extend("   !! " + problem for problem in problems)
                 if missing:
                     break
+        if not failures and not explore:
+            # Closing the main window ends the program, with exit code 0.
+            try:
+                code = app.wait(PATIENCE)
+            except subprocess.TimeoutExpired:
+                code = None
+            if code != 0:
+                transcript.append(f"   !! the program {'is still running' if code is None else f'ended with {code}'}"
+                                  "; see program.out")
+                failures.append((len(WALK), WALK[-1], [], ["the program did not end with exit code 0"]))
     finally:
         stop(app)
         stop(orca)
