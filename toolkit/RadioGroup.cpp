@@ -39,10 +39,11 @@ protected:
     }
 };
 
-// A screen reader says a radio button's group by the name of the container it
-// lies in; a group box is one more panel on the way to the button, named again.
-// As a plain container it is passed over, and its name is heard once, with the
-// button.
+#ifndef Q_OS_WIN
+// Orca says a radio button's group by the name of the container it lies in; a
+// group box is one more panel on the way to the button, named again. As a plain
+// container it is passed over, and its name is heard once, with the button.
+// On Windows it keeps the grouping role by which NVDA and Narrator name a group.
 class AccessibleRadioGroup : public QAccessibleWidget {
 public:
     explicit AccessibleRadioGroup(RadioGroup* group) : QAccessibleWidget(group, QAccessible::Client) {}
@@ -54,6 +55,7 @@ public:
         return QAccessibleWidget::text(kind);
     }
 };
+#endif
 
 } // namespace
 
@@ -61,7 +63,9 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
                        QWidget* parent)
     : QGroupBox(caption, parent), columns_(std::max(columns, 1))
 {
+#ifndef Q_OS_WIN
     useAccessibleInterface<RadioGroup, AccessibleRadioGroup>();
+#endif
     setObjectName(objectName);
     buttons_.setExclusive(true);
     for (const QString& text : items) {
