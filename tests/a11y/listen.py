@@ -6,8 +6,9 @@
 #   listen.py PROGRAM WORK_DIR [--explore]
 #
 # WORK_DIR receives transcript.txt (what was said, step by step), orca.log
-# (Orca's debug log) and the other programs' logs. --explore only prints what is said, checking nothing.
-# Exits 77 (skipped) where Orca or a tool it needs is missing.
+# (Orca's debug log) and the other programs' logs. --explore only prints what
+# is said, checking nothing. Exits 77 (skipped) where Orca or a tool it needs
+# is missing, or another Orca of the same user runs.
 #
 # Debian's own python3 is meant: its modules include Orca's.
 
@@ -16,10 +17,8 @@ import os
 import re
 import select
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 SKIPPED = 77
@@ -419,7 +418,7 @@ def walk(program, work, explore):
 
 def main():
     if len(sys.argv) < 3:
-        print(__doc__ or "usage: listen.py PROGRAM WORK_DIR [--explore]")
+        print("usage: listen.py PROGRAM WORK_DIR [--explore]")
         return 2
     program, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     explore = "--explore" in sys.argv[3:]
