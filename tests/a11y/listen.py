@@ -39,14 +39,15 @@ CYRILLIC_KEYSYMS = {
 
 class Step:
     """Keys pressed, then the phrases Orca is to say in that order; `once`: the
-    phrases it is to say no more than once. A step with no phrases waits for
-    Orca to fall quiet."""
+    phrases it is to say no more than once; `never`: those it is not to say. A
+    step with no phrases waits for Orca to fall quiet."""
 
-    def __init__(self, title, keys, says=(), once=()):
+    def __init__(self, title, keys, says=(), once=(), never=()):
         self.title = title
         self.keys = keys
         self.says = list(says)
         self.once = list(once)
+        self.never = list(never)
 
 
 def typing(text):
@@ -115,6 +116,9 @@ WALK = [
     *typing("ковшъ"),
     Step("Shift+Tab", ["shift+Tab"], ["Разчет " + BUTTON]),
     Step("Space: the result", ["space"], ["уведомление 3520 мл."]),
+    *[Step("Tab", ["Tab"]) for _ in range(7)],
+    Step("Tab", ["Tab"], ["Очистить все " + BUTTON]),
+    Step("Space clears, telling no result", ["space"], never=["уведомление"]),
     Step("Alt+F4 closes the window", ["alt+F4"], ["Стародавки 2.0 рамка", "Меры объема " + BUTTON]),
     Step("Alt+F4 ends the program", ["alt+F4"], []),
 ]
@@ -381,6 +385,9 @@ def walk(program, work, explore):
             for phrase in step.once:
                 if said.count(phrase) > 1 and not explore:
                     problems.append(f"said {said.count(phrase)} times: {phrase}")
+            for phrase in step.never:
+                if phrase in said and not explore:
+                    problems.append(f"said: {phrase}")
             for text, echo in heard:
                 if not echo and unheard_spellings(text) and not explore:
                     problems.append(f"unsayable {unheard_spellings(text)} in: {text}")
