@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace toolkit {
@@ -16,6 +17,9 @@ public:
     explicit Announcer(QWidget& window);
     const QString& text() const { return text_; }
     void say(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString text_;
@@ -45,6 +49,15 @@ Announcer::Announcer(QWidget& window) : QWidget(&window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     hide();
+    window.installEventFilter(this);
+}
+
+// Gone with its window: shown again with it, an old result would be told anew.
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Hide)
+        say({});
+    return QWidget::eventFilter(watched, event);
 }
 
 void Announcer::say(const QString& text)

@@ -7,9 +7,10 @@ class QWidget;
 namespace toolkit {
 
 // Tells a screen reader a new text that appeared in `window` (a result) without
-// moving the focus: the focused control takes it, in its spoken form, as its
-// description until the focus leaves it, and says so. Orca presents a change of
-// the focused object's description at once. An empty text says nothing.
+// moving the focus: a notification of the window, unseen, takes the text in its
+// spoken form and shows, which Orca presents at once. It stays, for whoever
+// reads the window through, until the next text or until the window closes, so
+// that reopening the window tells nothing old. An empty text says nothing.
 void announce(QWidget& window, const QString& text);
 
 } // namespace toolkit

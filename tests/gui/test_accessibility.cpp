@@ -340,6 +340,12 @@ void AccessibilityTest::resultsAreAnnounced()
     button("DlinaForm", "Button1")->click();
     QVERIFY(resultIn("DlinaForm", "Edit5").endsWith(QStringLiteral(" см.")));
     QCOMPARE(announced(QStringLiteral("DlinaForm")), resultIn("DlinaForm", "Edit5"));
+    // Reopened, the window tells nothing old.
+    window(QStringLiteral("DlinaForm"))->hide();
+    window(QStringLiteral("DlinaForm"))->show();
+    QCOMPARE(announced(QStringLiteral("DlinaForm")), QString());
+    button("DlinaForm", "Button1")->click();
+    QCOMPARE(announced(QStringLiteral("DlinaForm")), resultIn("DlinaForm", "Edit5"));
 
     button("DlinaForm", "Button5")->click();
     QCOMPARE(announced(QStringLiteral("DlinaForm")), QString());
