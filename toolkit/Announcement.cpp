@@ -2,6 +2,7 @@
 
 #include "toolkit/AccessibleFactory.h"
 #include "toolkit/SpokenForm.h"
+#include "toolkit/UiaNotification.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -75,6 +76,7 @@ void announce(QWidget& window, const QString& text)
     if (!announcer)
         announcer = new Announcer(top);
     announcer->say(spokenForm(text));
+    raiseUiaNotification(top, spokenForm(text));
 }
 
 } // namespace toolkit
