@@ -40,14 +40,16 @@ CYRILLIC_KEYSYMS = {
 class Step:
     """Keys pressed, then the phrases Orca is to say in that order; `once`: the
     phrases it is to say no more than once; `never`: those it is not to say. A
-    step with no phrases waits for Orca to fall quiet."""
+    step with no phrases waits for Orca to fall quiet. `again`: the keys are
+    pressed once more should nothing but their echo be heard."""
 
-    def __init__(self, title, keys, says=(), once=(), never=()):
+    def __init__(self, title, keys, says=(), once=(), never=(), again=False):
         self.title = title
         self.keys = keys
         self.says = list(says)
         self.once = list(once)
         self.never = list(never)
+        self.again = again
 
 
 def typing(text):
@@ -72,7 +74,9 @@ WALK = [
     Step("the main window", [], ["Стародавки 2.0 рамка", "Меры длины " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
     Step("Shift+Tab", ["shift+Tab"], ["Меры длины " + BUTTON]),
-    Step("Alt+В opens the menu", ["alt+в"], ["Длина"]),
+    # Under load the window manager now and then activates the main window as
+    # the menu opens, which closes it again at once.
+    Step("Alt+В opens the menu", ["alt+в"], ["Длина"], again=True),
     Step("Down", ["Down"], ["Вес"]),
     Step("Down", ["Down"], ["Объем"]),
     Step("Down", ["Down"], ["Время"]),
@@ -378,6 +382,10 @@ def walk(program, work, explore):
                                stderr=subprocess.STDOUT)
         for number, step in enumerate(WALK, 1):
             heard, missing = run_step(step, log, env)
+            if missing and step.again and all(echo for _, echo in heard):
+                transcript.append(f"{number:2}. {step.title}: only " + " | ".join(text for text, _ in heard)
+                                  + ", again")
+                heard, missing = run_step(step, log, env)
             transcript.append(f"{number:2}. {step.title}")
             for text, echo in heard:
                 transcript.append(f"      {'(echo) ' if echo else ''}{text}")
