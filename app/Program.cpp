@@ -23,9 +23,14 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 namespace starodavki {
 
@@ -50,7 +55,9 @@ void ShowMainForm()
 {
     MainForm->adjustSize();
     toolkit::centreOnDesktop(*MainForm);
-    MainForm->show();
+    // Not show(): a platform that shows a first window full screen (the web's)
+    // would stretch it over the whole page.
+    MainForm->setVisible(true);
 }
 
 // Runs the events that bring a shown window onto the screen and paint it, and
@@ -108,6 +115,26 @@ void CreateOtherForms()
     CreateForm(DrugieMeryForm);
 }
 
+#ifdef Q_OS_WASM
+// Once the main window has closed (it hides only then), the program ends with
+// exit code 0, which the page is told (Module.onExit): no loop returns on the
+// web to say so, and Qt announces the last window closed only from within
+// QApplication::exec. Ended from a zero timer, which emscripten runs so that
+// the end unwinds no code of the closing window.
+class EndWithMainWindow final : public QObject {
+public:
+    explicit EndWithMainWindow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
+        return QObject::eventFilter(watched, event);
+    }
+};
+#endif
+
 } // namespace
 
 void CreateForms()
@@ -154,6 +181,12 @@ void PrepareApplication()
     // into every new window, and each message box would leave its copy's
     // pictures in the style's cache.
     QApplication::setPalette(QPalette());
+#ifdef Q_OS_WASM
+    // The web platform's own font is Vera at 12 points; the menu and status
+    // bars are laid out for the desktops' 9 points (Windows' Segoe UI,
+    // Debian's DejaVu Sans).
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
     UseQtTexts();
     toolkit::RegionalSettings::instance();
 }
@@ -170,10 +203,24 @@ bool UseQtTexts()
 
 int RunProgram(int& argumentCount, char** arguments)
 {
+#ifdef Q_OS_WASM
+    // In a browser the page's own loop hands the program its events, and main
+    // returns to the page at once (RunWindows): the application lives on after
+    // it, with the command line it is given, until the main window closes. The
+    // page passes none.
+    Q_UNUSED(argumentCount);
+    Q_UNUSED(arguments);
+    static int count = 1;
+    static char name[] = "starodavki";
+    static char* line[] = {name, nullptr};
+    new QApplication(count, line);
+    return RunWindows();
+#else
     // Qt takes its own options (-platform, -style, -session...); the program
     // has none and ignores whatever else is passed.
     QApplication application(argumentCount, arguments);
     return RunWindows();
+#endif
 }
 
 int RunWindows()
@@ -183,14 +230,27 @@ int RunWindows()
     // so that it appears at once. No input is handled before every window exists.
     CreateMainForm();
     ShowMainForm();
+#ifndef Q_OS_WASM
     FirstExposure(MainForm->windowHandle()).wait();
-    // Only now does the window manager's frame have a size; centre by it.
+#endif
+    // Only now does the window manager's frame have a size; centre by it. A
+    // browser has no window manager: the frame is Qt's own, known once shown,
+    // and no event may run before every window exists, since the page hands
+    // input to the program as it comes, not when a loop asks for it.
     toolkit::centreOnDesktop(*MainForm);
     CreateOtherForms();
+#ifdef Q_OS_WASM
+    // The page runs the loop and the windows live on. Not QApplication::exec:
+    // on the web it keeps its own frames by throwing past them to the page, and
+    // a frame that catches exceptions on the way gives them back to later calls.
+    new EndWithMainWindow(MainForm);
+    return 0;
+#else
     // Closed already, before any input was handled (by the window manager alone).
     const int exitCode = MainForm->isVisible() ? QApplication::exec() : 0;
     DestroyForms();
     return exitCode;
+#endif
 }
 
 } // namespace starodavki

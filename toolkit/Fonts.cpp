@@ -40,9 +40,21 @@ const StandIns& standInsFor(const QString& family)
 // A stand-in counts where it is installed under its own name. The list of
 // families is read once: hasFamily would first pass each name through the
 // system's font configuration, which costs as much as laying out a label.
+QStringList installedFamilies()
+{
+#ifdef Q_OS_WASM
+    // A browser shows a page none of the system's fonts: the stand-ins the
+    // layouts take come embedded (toolkit/CMakeLists.txt). Qt's web platform
+    // brings DejaVu Sans itself.
+    for (const char* face : {":/faces/Inter-Regular.otf", ":/faces/LiberationSans-Regular.ttf", ":/faces/PTF55F.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+#endif
+    return QFontDatabase::families();
+}
+
 bool isInstalled(const QString& face)
 {
-    static const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = installedFamilies();
     return installed.contains(face, Qt::CaseInsensitive);
 }
 

@@ -6,6 +6,9 @@
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <shellapi.h>
+#elif defined(Q_OS_WASM)
+#include <QDesktopServices>
+#include <QUrl>
 #else
 #include <QDesktopServices>
 #include <QDir>
@@ -47,6 +50,17 @@ void openOnDesktop(QWidget* owner, const QString& url, std::function<void()> not
         ShellExecuteW(handle, L"open", reinterpret_cast<const wchar_t*>(url.utf16()), nullptr, nullptr, SW_SHOWNORMAL);
     // The shell's old convention: anything up to 32 is an error code.
     if (reinterpret_cast<INT_PTR>(result) <= 32)
+        later(owner, std::move(nothingOpensIt));
+}
+
+#elif defined(Q_OS_WASM)
+
+// In a browser Qt's URL service asks the page to open the URL in a new window,
+// which hands a mailto: URL to the user's mail program. Whether one opens it the
+// page is never told.
+void openOnDesktop(QWidget* owner, const QString& url, std::function<void()> nothingOpensIt)
+{
+    if (!QDesktopServices::openUrl(QUrl(url)))
         later(owner, std::move(nothingOpensIt));
 }
 
