@@ -30,6 +30,7 @@
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace starodavki {
@@ -133,6 +134,59 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The page draws the main window only once main has returned to it. The
+// other windows are built just after that first frame, as the desktop builds
+// them once the window is on the screen (FirstExposure), and until then no
+// input reaches the program: the page hands input on as it comes, where the
+// desktop keeps it queued for the loop.
+class OtherFormsAfterFirstFrame final : public QObject {
+public:
+    explicit OtherFormsAfterFirstFrame(QWindow* window) : window_(window)
+    {
+        window_->installEventFilter(this);
+        qApp->installEventFilter(this);
+        // A page that is not drawn (in a tab in the background) must not wait for ever.
+        QTimer::singleShot(1000, this, &OtherFormsAfterFirstFrame::build);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->isInputEvent())
+            return true;
+        // Exposed while the page draws a frame. The next frame's callback comes
+        // once this one is drawn; the windows are built after it, from a zero timer.
+        if (watched == window_ && event->type() == QEvent::Expose && !waiting_) {
+            waiting_ = true;
+            emscripten_request_animation_frame(
+                [](double, void* self) -> EM_BOOL {
+                    QTimer::singleShot(0, static_cast<OtherFormsAfterFirstFrame*>(self),
+                                       &OtherFormsAfterFirstFrame::build);
+                    return EM_FALSE;
+                },
+                this);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void build()
+    {
+        if (built_)
+            return;
+        built_ = true;
+        qApp->removeEventFilter(this);
+        window_->removeEventFilter(this);
+        CreateOtherForms();
+        new EndWithMainWindow(MainForm);
+        deleteLater();
+    }
+
+    QWindow* window_;
+    bool waiting_ = false;
+    bool built_ = false;
+};
 #endif
 
 } // namespace
@@ -230,22 +284,19 @@ int RunWindows()
     // so that it appears at once. No input is handled before every window exists.
     CreateMainForm();
     ShowMainForm();
-#ifndef Q_OS_WASM
-    FirstExposure(MainForm->windowHandle()).wait();
-#endif
-    // Only now does the window manager's frame have a size; centre by it. A
-    // browser has no window manager: the frame is Qt's own, known once shown,
-    // and no event may run before every window exists, since the page hands
-    // input to the program as it comes, not when a loop asks for it.
-    toolkit::centreOnDesktop(*MainForm);
-    CreateOtherForms();
 #ifdef Q_OS_WASM
+    // A browser has no window manager: the frame is Qt's own, known once shown.
+    toolkit::centreOnDesktop(*MainForm);
     // The page runs the loop and the windows live on. Not QApplication::exec:
     // on the web it keeps its own frames by throwing past them to the page, and
     // a frame that catches exceptions on the way gives them back to later calls.
-    new EndWithMainWindow(MainForm);
+    new OtherFormsAfterFirstFrame(MainForm->windowHandle());
     return 0;
 #else
+    FirstExposure(MainForm->windowHandle()).wait();
+    // Only now does the window manager's frame have a size; centre by it.
+    toolkit::centreOnDesktop(*MainForm);
+    CreateOtherForms();
     // Closed already, before any input was handled (by the window manager alone).
     const int exitCode = MainForm->isVisible() ? QApplication::exec() : 0;
     DestroyForms();

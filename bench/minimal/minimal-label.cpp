@@ -1,4 +1,4 @@
-// The yardstick for start-up on Windows: one window of the main window's size showing one label.
+// The yardstick for start-up on Windows and on the web: one window of the main window's size showing one label.
 #include <QApplication>
 #include <QLabel>
 
@@ -8,6 +8,7 @@ int main(int argc, char** argv)
     QLabel window(QStringLiteral("Стародавки"));
     window.setWindowTitle(QStringLiteral("minimal-label"));
     window.resize(635, 445);
-    window.show();
+    // Shown as the program shows its main window: on the web, show() would fill the page.
+    window.setVisible(true);
     return QApplication::exec();
 }

@@ -55,8 +55,15 @@ class Program {
     page.on('pageerror', (error) => program.errors.push(error.message));
     program.cdp = await context.newCDPSession(page);
     await page.goto(url);
-    await program.waitFor('MainForm');
+    await program.waitForStart();
     return program;
+  }
+
+  // The main window drawn, and then the program taking input: it builds its other windows
+  // just after the main window's first frame (at most a second after it is shown).
+  async waitForStart() {
+    await this.waitFor('MainForm');
+    await this.page.waitForTimeout(1100);
   }
 
   constructor(context, page) {
@@ -325,7 +332,7 @@ describe('the page, in a Russian browser', () => {
       && !document.getElementById('status').hidden);
     assert.equal(await program.page.locator('#screen canvas').count(), 0);
     await program.page.click('#restart');
-    await program.waitFor('MainForm');
+    await program.waitForStart();
     assert.equal(await program.text('Edit1'), null);
   });
 
