@@ -3,8 +3,8 @@
 # commit (scripts/release.sh) a second time, from a fresh clone in another folder checked
 # out with other file modes, later, under another time zone, locale and home folder, and
 # compares the two file by file. On any difference it prints diffoscope's report of that
-# file and fails. It cannot see what both builds share: the Qt for Windows in the cache,
-# the toolchain and the machine.
+# file and fails. It cannot see what both builds share: the Qts for Windows and the web in
+# the cache, the toolchains and the machine.
 #   scripts/check-reproducible.sh [FIRST]      FIRST: the dist folder of a release of this
 #                                              commit already made (CI passes its own);
 #                                              without it, the first build is made here too
@@ -70,13 +70,13 @@ fi
   git -C "$work/clone" checkout -q --detach "$commit"
 )
 # A home folder of its own, empty: no configuration of git, CMake or Python is read from
-# the caller's. The cache stays where it was, so that Qt for Windows is not built again.
+# the caller's. The cache stays where it was, so that neither Qt is built again.
 # The tests are left out of the second Windows build: the program is the same file either way.
 # Nothing comes from ccache there: every object is compiled again in the other folder.
 mkdir "$work/home"
 (
   export XDG_CACHE_HOME="${XDG_CACHE_HOME:-${HOME:?}/.cache}" HOME="$work/home"
-  unset STARODAVKI_RELEASE_LINUX STARODAVKI_RELEASE_WINDOWS STARODAVKI_GPG_KEY
+  unset STARODAVKI_RELEASE_LINUX STARODAVKI_RELEASE_WINDOWS STARODAVKI_RELEASE_WEB STARODAVKI_GPG_KEY
   export TZ=Asia/Kamchatka LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 STARODAVKI_WINDOWS_TESTS=OFF CCACHE_DISABLE=1
   "$work/clone/scripts/release.sh" "$work/second"
 )

@@ -1,12 +1,14 @@
 #!/bin/sh
 # Makes a release of the checked-out commit:
 #   scripts/release.sh [DIST]        default: dist in the source tree
-# DIST then holds the Debian package, the Windows installer and zip, the source archive
-# (git archive of the commit) and SHA256SUMS. The tree must be clean: a release is made of
+# DIST then holds the Debian package, the Windows installer and zip, the web page's zip (the
+# files to put on a static web server), the source archive (git archive of the commit) and
+# SHA256SUMS. The tree must be clean: a release is made of
 # a commit, nothing else. Every time stamp is the commit's time (SOURCE_DATE_EPOCH), so that
 # anyone building the same commit gets the same files (scripts/check-reproducible.sh).
 # Build folders: STARODAVKI_RELEASE_LINUX (default build-release) and STARODAVKI_RELEASE_WINDOWS
-# (default build-windows, where scripts/build-windows.sh builds and CI has built already).
+# (default build-windows, where scripts/build-windows.sh builds and CI has built already) and
+# STARODAVKI_RELEASE_WEB (default build-release-web).
 # Needs what scripts/setup-debian.sh test installs.
 # Signing, with keys kept outside the tree: STARODAVKI_SIGN_CERT and STARODAVKI_SIGN_KEY (and
 # STARODAVKI_SIGN_PASSWORD_FILE, for a key with a password) sign the Windows program, its installer
@@ -23,6 +25,7 @@ absolute() {
 dist=$(absolute "${1:-dist}")
 linux=$(absolute "${STARODAVKI_RELEASE_LINUX:-build-release}")
 windows=$(absolute "${STARODAVKI_RELEASE_WINDOWS:-build-windows}")
+web=$(absolute "${STARODAVKI_RELEASE_WEB:-build-release-web}")
 
 cd "$root"
 if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
@@ -58,7 +61,7 @@ fi
 
 # Resource files carry the commit's time, which the build cannot see change: made afresh,
 # they also relink the programs, whose headers carry it too.
-find "$linux" "$windows/program" -path '*/.rcc/qrc_*.cpp' -delete 2>/dev/null || true
+find "$linux" "$windows/program" "$web/program" -path '*/.rcc/qrc_*.cpp' -delete 2>/dev/null || true
 
 # The Debian package, from a build of its own without tests.
 cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
@@ -67,11 +70,15 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$linux/CMakeCache.txt")
 (cd "$linux" && rm -f ./*.deb && cpack -G DEB)
 
 "$root/scripts/build-windows.sh" "$windows"
+"$root/scripts/build-web.sh" "$web"
 
 rm -rf "$dist"
 mkdir -p "$dist"
 cp "$linux"/starodavki_"$version"_*.deb "$windows/Starodavki-$version-win64-setup.exe" \
   "$windows/Starodavki-$version-win64.zip" "$dist/"
+(cd "$web" && "$root/scripts/make-zip.py" "$dist/starodavki-$version-web.zip" starodavki.html loader.js \
+  starodavki.js starodavki.wasm starodavki.ico licence-starodavki.txt licence-fonts-inter.txt \
+  licence-fonts-liberation2.txt licence-fonts-paratype.txt licence-fonts-dejavu-core.txt)
 git archive --format=tar.gz --prefix="starodavki-$version/" -o "$dist/starodavki-$version.tar.gz" "$commit"
 (export LC_ALL=C && cd "$dist" && sha256sum -- * > SHA256SUMS)
 if [ -n "${STARODAVKI_GPG_KEY:-}" ]; then
