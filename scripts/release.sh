@@ -8,7 +8,7 @@
 # anyone building the same commit gets the same files (scripts/check-reproducible.sh).
 # Build folders: STARODAVKI_RELEASE_LINUX (default build-release) and STARODAVKI_RELEASE_WINDOWS
 # (default build-windows, where scripts/build-windows.sh builds and CI has built already) and
-# STARODAVKI_RELEASE_WEB (default build-release-web).
+# STARODAVKI_RELEASE_WEB (default build-web, where scripts/build-web.sh builds).
 # Needs what scripts/setup-debian.sh test installs.
 # Signing, with keys kept outside the tree: STARODAVKI_SIGN_CERT and STARODAVKI_SIGN_KEY (and
 # STARODAVKI_SIGN_PASSWORD_FILE, for a key with a password) sign the Windows program, its installer
@@ -25,7 +25,7 @@ absolute() {
 dist=$(absolute "${1:-dist}")
 linux=$(absolute "${STARODAVKI_RELEASE_LINUX:-build-release}")
 windows=$(absolute "${STARODAVKI_RELEASE_WINDOWS:-build-windows}")
-web=$(absolute "${STARODAVKI_RELEASE_WEB:-build-release-web}")
+web=$(absolute "${STARODAVKI_RELEASE_WEB:-build-web}")
 
 cd "$root"
 if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
