@@ -8,6 +8,7 @@ const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
+const { readBmp } = require('./bmp.js');
 const { chromiumOnPath } = require('./chromium.js');
 const { decode } = require('./png.js');
 const { serve } = require('./serve.js');
@@ -36,8 +37,8 @@ after(async () => {
 
 // One program in one tab, with a browser language.
 class Program {
-  static async start(locale) {
-    const context = await browser.newContext({ locale, viewport, deviceScaleFactor: 1 });
+  static async start(locale, deviceScaleFactor = 1) {
+    const context = await browser.newContext({ locale, viewport, deviceScaleFactor });
     // The page asks the browser to open a mailto: URL in a new window; the request is recorded.
     await context.addInitScript(() => {
       window.starodavkiOpened = [];
@@ -143,6 +144,7 @@ class Program {
     await this.type(text);
   }
 
+  // In the device's pixels.
   async screenshot() {
     return decode(await this.page.screenshot());
   }
@@ -338,6 +340,78 @@ describe('the page, in a Russian browser', () => {
 
   test('shows no error on the console', () => {
     assert.deepEqual(program.errors, []);
+  });
+});
+
+// How many of a picture's pixels, placed at (left, top) in a screenshot, the screenshot
+// shows, of those that fall inside the area and are not the picture's transparent colour
+// (the one in its lower left corner).
+function pictureMatch(shot, picture, left, top, area, scale = 1) {
+  const transparent = picture.pixel(0, picture.height - 1).join();
+  let same = 0, total = 0;
+  for (let y = 0; y < picture.height * scale; ++y) {
+    for (let x = 0; x < picture.width * scale; ++x) {
+      const sx = left + x, sy = top + y;
+      if (sx < area.x || sy < area.y || sx >= area.x + area.width || sy >= area.y + area.height)
+        continue;
+      const expected = picture.pixel(Math.floor(x / scale), Math.floor(y / scale));
+      if (expected.join() === transparent)
+        continue;
+      const shown = shot.pixel(sx, sy);
+      ++total;
+      if (Math.abs(expected[0] - shown[0]) + Math.abs(expected[1] - shown[1]) + Math.abs(expected[2] - shown[2]) <= 6)
+        ++same;
+    }
+  }
+  return total ? same / total : 0;
+}
+
+describe('the pictures', () => {
+  const resources = path.join(__dirname, '../../resources');
+  // The first picture button's face, inside its border (3 pixels), in the device's pixels.
+  const face = (rect, ratio) => ({ x: (rect.x + 3) * ratio, y: (rect.y + 3) * ratio,
+    width: (rect.width - 6) * ratio, height: (rect.height - 6) * ratio });
+  let place;
+
+  test('are drawn 1:1 at a device pixel ratio of 1', async () => {
+    const program = await Program.start('ru-RU', 1);
+    try {
+      const rect = await program.rect('BitBtn1');
+      const shot = await program.screenshot();
+      const picture = readBmp(path.join(resources, 'glyph1.bmp'));
+      // Where the button puts its picture: the place where every pixel is the picture's.
+      let best = { match: 0 };
+      for (let dy = -20; dy <= 0; ++dy) {
+        for (let dx = -20; dx <= 0; ++dx) {
+          const match = pictureMatch(shot, picture, rect.x + dx, rect.y + dy, face(rect, 1));
+          if (match > best.match)
+            best = { match, dx, dy };
+        }
+      }
+      assert.equal(best.match, 1, JSON.stringify(best));
+      place = best;
+      assert.deepEqual(program.errors, []);
+    } finally {
+      await program.close();
+    }
+  });
+
+  test('are drawn from the 2x pictures above it', async () => {
+    assert.ok(place, 'the 1:1 check found no place');
+    const program = await Program.start('ru-RU', 2);
+    try {
+      const rect = await program.rect('BitBtn1');
+      const shot = await program.screenshot();
+      const left = (rect.x + place.dx) * 2, top = (rect.y + place.dy) * 2;
+      const double = readBmp(path.join(resources, 'glyph1@2x.bmp'));
+      assert.equal(pictureMatch(shot, double, left, top, face(rect, 2)), 1);
+      // Not the 1x picture enlarged.
+      const single = readBmp(path.join(resources, 'glyph1.bmp'));
+      assert.ok(pictureMatch(shot, single, left, top, face(rect, 2), 2) < 0.8);
+      assert.deepEqual(program.errors, []);
+    } finally {
+      await program.close();
+    }
   });
 });
 
