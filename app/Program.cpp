@@ -15,6 +15,7 @@
 #include "reference/Unit8.h"
 #include "reference/Unit9.h"
 #include "toolkit/ApplicationStyle.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/RegionalSettings.h"
@@ -178,6 +179,7 @@ private:
         built_ = true;
         qApp->removeEventFilter(this);
         window_->removeEventFilter(this);
+        toolkit::addOtherWindowsFaces();
         CreateOtherForms();
         new EndWithMainWindow(MainForm);
         deleteLater();

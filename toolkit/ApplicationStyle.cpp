@@ -3,6 +3,8 @@
 #include "toolkit/Palette.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -11,6 +13,56 @@
 namespace toolkit {
 
 namespace {
+
+#ifdef Q_OS_WASM
+// A standard icon of the base style, read from its pictures when first drawn
+// or asked about rather than when it is made. Every answer is the real icon's.
+class DeferredStandardIcon final : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle* base, QStyle::StandardPixmap which, const QWidget* widget)
+        : base_(base), which_(which), widget_(widget)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(size, mode, state);
+        return shown.isNull() ? QSize() : shown.size();
+    }
+    // At a ratio of 1 the real icon passes the size to its own engine unchanged.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!read_) {
+            icon_ = base_ ? base_->standardIcon(which_, nullptr, widget_) : QIcon();
+            read_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> base_;
+    QStyle::StandardPixmap which_;
+    QPointer<const QWidget> widget_;
+    QIcon icon_;
+    bool read_ = false;
+};
+#endif
 
 class ApplicationStyle : public QProxyStyle {
 public:
@@ -58,6 +110,18 @@ public:
         const int indicator = QProxyStyle::pixelMetric(PM_ExclusiveIndicatorWidth, option, widget);
         return std::max(radioTextLeft - indicator, 2);
     }
+
+#ifdef Q_OS_WASM
+    // Every menu bar makes the picture of its extension button, which shows only
+    // when the menus do not fit; reading it would hold up the web page's first
+    // frame. The page has no icon theme to change it meanwhile.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which, widget));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+#endif
 
 private:
     static constexpr int tabRowHeight = 24;

@@ -37,26 +37,38 @@ const StandIns& standInsFor(const QString& family)
     return otherSansSerif;
 }
 
+#ifdef Q_OS_WASM
+// A browser shows a page none of the system's fonts: the stand-ins the layouts
+// take come embedded (toolkit/CMakeLists.txt). Qt's web platform brings DejaVu
+// Sans itself. Registering a face costs start-up time, so the main window's
+// face comes first and those only the other windows use once they are built
+// (addOtherWindowsFaces).
+void addFaces(std::initializer_list<const char*> files)
+{
+    for (const char* file : files)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+#endif
+
 // A stand-in counts where it is installed under its own name. The list of
-// families is read once: hasFamily would first pass each name through the
-// system's font configuration, which costs as much as laying out a label.
+// families is read once (again only when faces are added): hasFamily would
+// first pass each name through the system's font configuration, which costs
+// as much as laying out a label.
 QStringList installedFamilies()
 {
 #ifdef Q_OS_WASM
-    // A browser shows a page none of the system's fonts: the stand-ins the
-    // layouts take come embedded (toolkit/CMakeLists.txt). Qt's web platform
-    // brings DejaVu Sans itself.
-    for (const char* face : {":/faces/Inter-Regular.otf", ":/faces/LiberationSans-Regular.ttf", ":/faces/PTF55F.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    addFaces({":/faces/Inter-Regular.otf"});
 #endif
     return QFontDatabase::families();
 }
 
-bool isInstalled(const QString& face)
+QStringList& installed()
 {
-    static const QStringList installed = installedFamilies();
-    return installed.contains(face, Qt::CaseInsensitive);
+    static QStringList families = installedFamilies();
+    return families;
 }
+
+bool isInstalled(const QString& face) { return installed().contains(face, Qt::CaseInsensitive); }
 
 // The face itself where installed (or where the system's font configuration
 // names an installed face for it), followed by its nearest installed stand-in
@@ -83,10 +95,16 @@ QStringList resolveFaces(const QString& family)
     return faces;
 }
 
+// Every window asks for the same few faces; the font database is slow to ask.
+QHash<QString, QStringList>& resolvedFaces()
+{
+    static QHash<QString, QStringList> resolved;
+    return resolved;
+}
+
 QStringList installedFacesFor(const QString& family)
 {
-    // Every window asks for the same few faces; the font database is slow to ask.
-    static QHash<QString, QStringList> resolved;
+    QHash<QString, QStringList>& resolved = resolvedFaces();
     auto known = resolved.constFind(family);
     if (known != resolved.constEnd())
         return *known;
@@ -96,6 +114,17 @@ QStringList installedFacesFor(const QString& family)
 }
 
 } // namespace
+
+void addOtherWindowsFaces()
+{
+#ifdef Q_OS_WASM
+    installed(); // the main window's face first, as at start
+    addFaces({":/faces/LiberationSans-Regular.ttf", ":/faces/PTF55F.ttf"});
+    installed() = QFontDatabase::families();
+    // A face resolved before may have a nearer stand-in now.
+    resolvedFaces().clear();
+#endif
+}
 
 QString installedFaceFor(const QString& family) { return installedFacesFor(family).constFirst(); }
 

@@ -18,4 +18,9 @@ QString installedFaceFor(const QString& family);
 // marked as set, so that it wins over the window font its parent passes on.
 QFont systemFontOf(const char* className);
 
+// Where the stand-ins come with the program (the web), those that only the
+// windows other than the main one use are added by this, before those windows
+// are built; elsewhere it does nothing.
+void addOtherWindowsFaces();
+
 } // namespace toolkit
