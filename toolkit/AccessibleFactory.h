@@ -22,4 +22,14 @@ void useAccessibleInterface()
     }();
 }
 
+// Installs, once per program, a factory that decides by more than a class name.
+template <QAccessible::InterfaceFactory factory>
+void useAccessibleFactory()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+}
+
 } // namespace toolkit

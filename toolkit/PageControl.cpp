@@ -1,5 +1,6 @@
 #include "toolkit/PageControl.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/ApplicationStyle.h"
 
 #include <QAccessible>
@@ -71,10 +72,7 @@ QTabWidget* addPageControl(QWidget& window)
         tabRow->setStyle(applicationStyle());
         new TellCurrentTab(tabRow);
     }
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(pageStackInterface);
-        return true;
-    }();
+    useAccessibleFactory<pageStackInterface>();
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pageControl);

@@ -1,5 +1,7 @@
 #include "toolkit/SpokenForm.h"
 
+#include "toolkit/AccessibleFactory.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -277,12 +279,6 @@ void giveSpokenNames(QWidget& window)
 
 void keepWrittenDescription(QWidget& control) { control.setProperty(writtenDescriptionProperty, true); }
 
-void speakMenuItems()
-{
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(spokenMenuItemFor);
-        return true;
-    }();
-}
+void speakMenuItems() { useAccessibleFactory<spokenMenuItemFor>(); }
 
 } // namespace toolkit
