@@ -117,11 +117,14 @@ class Program {
     await this.click(item);
   }
 
-  // The window's close box, at the right end of the title bar Qt draws.
+  // The window's close box, at the right end of the title bar Qt draws. Hidden, the window
+  // still has its modal loop to leave and the main window to give back the input: a user's
+  // next click comes later than that, and one sent at once is lost now and then (1 run in 3).
   async closeBox(window) {
     const { frame } = await this.rect(window);
     await this.page.mouse.click(frame.x + frame.width - 13, frame.y + 13);
     await this.waitGone(window);
+    await this.settle();
   }
 
   // Letters as a keyboard of their language sends them: the key is the letter itself.
