@@ -13,7 +13,7 @@
 #include "reference/Unit7.h"
 #include "reference/Unit8.h"
 #include "reference/Unit9.h"
-#include "toolkit/AccessKeys.h"
+#include "toolkit/access/AccessKeys.h"
 #include "toolkit/Band.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"

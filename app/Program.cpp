@@ -19,7 +19,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/MessageReport.h"
 #include "toolkit/RegionalSettings.h"
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/SpokenForm.h"
 #include "toolkit/ToolkitTexts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "conversion/ConversionTab.h"
 
-#include "toolkit/Announcement.h"
+#include "toolkit/access/Announcement.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/CompletingComboBox.h"
 #include "toolkit/EditBox.h"

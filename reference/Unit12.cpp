@@ -1,7 +1,7 @@
 #include "reference/Unit12.h"
 
 #include "reference/ReferenceLayouts.h"
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/SpokenForm.h"
 
 namespace starodavki {
 

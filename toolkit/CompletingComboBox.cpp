@@ -1,7 +1,7 @@
 #include "toolkit/CompletingComboBox.h"
 
-#include "toolkit/AccessibleFactory.h"
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/AccessibleFactory.h"
+#include "toolkit/access/SpokenForm.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "toolkit/ImageBox.h"
 
-#include "toolkit/AccessibleFactory.h"
+#include "toolkit/access/AccessibleFactory.h"
 #include "toolkit/DoubleSizePicture.h"
 
 #include <QAccessibleWidget>

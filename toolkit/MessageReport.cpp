@@ -1,7 +1,7 @@
 #include "toolkit/MessageReport.h"
 
 #include "toolkit/Form.h"
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/SpokenForm.h"
 
 #include <QGridLayout>
 #include <QLabel>

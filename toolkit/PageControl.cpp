@@ -1,6 +1,6 @@
 #include "toolkit/PageControl.h"
 
-#include "toolkit/AccessibleFactory.h"
+#include "toolkit/access/AccessibleFactory.h"
 #include "toolkit/ApplicationStyle.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "toolkit/RadioGroup.h"
 
-#include "toolkit/AccessibleFactory.h"
+#include "toolkit/access/AccessibleFactory.h"
 #include "toolkit/ApplicationStyle.h"
 #include "toolkit/Bevel.h"
 

@@ -1,7 +1,7 @@
 #include "tests/gui/TestSupport.h"
 #include "tests/gui/Typing.h"
 #include "toolkit/RadioGroup.h"
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/SpokenForm.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -14,7 +14,7 @@
 #include "reference/Unit8.h"
 #include "reference/Unit9.h"
 #include "tests/gui/TestSupport.h"
-#include "toolkit/AccessKeys.h"
+#include "toolkit/access/AccessKeys.h"
 #include "toolkit/Band.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Form.h"

@@ -2,7 +2,7 @@
 #include "tests/gui/TestSupport.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageBox.h"
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/SpokenForm.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/SpokenForm.h"
 
 #include <QtTest>
 

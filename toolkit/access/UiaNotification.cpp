@@ -1,4 +1,4 @@
-#include "toolkit/UiaNotification.h"
+#include "toolkit/access/UiaNotification.h"
 
 #ifdef Q_OS_WIN
 #include <QGuiApplication>

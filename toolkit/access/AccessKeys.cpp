@@ -1,4 +1,4 @@
-#include "toolkit/AccessKeys.h"
+#include "toolkit/access/AccessKeys.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
-#include "toolkit/Announcement.h"
+#include "toolkit/access/Announcement.h"
 
-#include "toolkit/AccessibleFactory.h"
-#include "toolkit/SpokenForm.h"
-#include "toolkit/UiaNotification.h"
+#include "toolkit/access/AccessibleFactory.h"
+#include "toolkit/access/SpokenForm.h"
+#include "toolkit/access/UiaNotification.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
-#include "toolkit/SpokenForm.h"
+#include "toolkit/access/SpokenForm.h"
 
-#include "toolkit/AccessibleFactory.h"
+#include "toolkit/access/AccessibleFactory.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
