@@ -20,6 +20,7 @@
 #include "toolkit/MessageReport.h"
 #include "toolkit/RegionalSettings.h"
 #include "toolkit/access/SpokenForm.h"
+#include "toolkit/access/WebBridge.h"
 #include "toolkit/ToolkitTexts.h"
 
 #include <QApplication>
@@ -245,6 +246,7 @@ void PrepareApplication()
 #endif
     UseQtTexts();
     toolkit::RegionalSettings::instance();
+    toolkit::speakThroughThePage();
 }
 
 bool UseQtTexts()
