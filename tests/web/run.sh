@@ -1,7 +1,7 @@
 #!/bin/sh
 # The browser tests: builds the test page into build-web-test (scripts/build-web.sh with the
 # hook that reads shown controls), installs the pinned playwright-core from package-lock.json
-# and runs tests/web/page.test.js in Debian's Chromium, headless, the page served from
+# and runs tests/web/page.test.js and a11y.test.js in Debian's Chromium, headless, the page served from
 # 127.0.0.1.
 #   tests/web/run.sh              build, then test
 #   tests/web/run.sh --no-build   test the page already in build-web-test
@@ -17,4 +17,4 @@ if ! node -e "require('playwright-core')" 2>/dev/null \
        "$(node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")" ]; then
   npm ci --no-audit --no-fund
 fi
-STARODAVKI_WEB_PAGE="$root/build-web-test" node --test page.test.js
+STARODAVKI_WEB_PAGE="$root/build-web-test" node --test page.test.js a11y.test.js

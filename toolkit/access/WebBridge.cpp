@@ -222,6 +222,13 @@ public:
         say(Region::Focus, joined(said, QStringLiteral(". ")));
     }
 
+    // Space on a radio button chooses it where the focus already is.
+    void changed(QAccessibleInterface& control, const QAccessible::State& changes)
+    {
+        if (&control == focus_ && changes.checked && !choiceWord(control).isEmpty())
+            say(Region::Focus, choiceWord(control));
+    }
+
     // A message box's text is said with its title as the focus enters it, or
     // alone if the focus is there already or does not come.
     void alerted(QAccessibleInterface& box)
@@ -266,7 +273,12 @@ void mirrorEvent(QAccessibleEvent* event)
         return;
     switch (event->type()) {
     case QAccessible::Focus:
-        mirror().focused(*subject);
+        // A window that hides hands its focus on within itself first.
+        if (!subject->state().invisible)
+            mirror().focused(*subject);
+        break;
+    case QAccessible::StateChanged:
+        mirror().changed(*subject, static_cast<QAccessibleStateChangeEvent*>(event)->changedStates());
         break;
     case QAccessible::Alert:
         mirror().alerted(*subject);

@@ -1,0 +1,226 @@
+// What a screen reader hears of the web page, read from Chromium's accessibility tree
+// (CDP Accessibility.getFullAXTree), as a blind user walks the typical request by
+// keyboard: the page's two live regions, one telling the focus and one the results.
+// The test build's hook is used only to know when the program has started and to find a
+// window's close box.
+//   STARODAVKI_WEB_PAGE=FOLDER node --test tests/web/a11y.test.js
+'use strict';
+const assert = require('node:assert/strict');
+const { after, before, describe, test } = require('node:test');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+const { chromiumOnPath } = require('./chromium.js');
+const { serve } = require('./serve.js');
+
+const folder = process.env.STARODAVKI_WEB_PAGE || path.join(__dirname, '../../build-web-test');
+
+// The lines of one live region, oldest first: each line's text, and the DOM node that holds it.
+function regionLines(nodes, live) {
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const children = (node) => (node.childIds || []).map((id) => byId.get(id)).filter((child) => child && !child.ignored);
+  const text = (node) => (node.role?.value === 'StaticText' ? node.name.value : children(node).map(text).join(''));
+  const region = nodes.find((node) => !node.ignored
+    && node.properties?.some((property) => property.name === 'live' && property.value.value === live));
+  assert.ok(region, `no ${live} live region in the accessibility tree`);
+  return children(region).map((line) => ({ text: text(line), node: line.backendDOMNodeId }));
+}
+
+class Listener {
+  static async start(browser, url) {
+    const context = await browser.newContext({ locale: 'ru-RU', viewport: { width: 1024, height: 768 } });
+    const page = await context.newPage();
+    const listener = new Listener(context, page, await context.newCDPSession(page));
+    page.on('console', (message) => {
+      if (message.type() === 'error')
+        listener.errors.push(message.text());
+    });
+    page.on('pageerror', (error) => listener.errors.push(error.message));
+    await page.goto(url);
+    await page.waitForFunction(() => typeof globalThis.starodavkiControlText === 'function'
+      && globalThis.starodavkiControlText('MainForm') !== null, null, { timeout: 15000 });
+    // Input is taken once the other windows are built, within a second of the main window.
+    await page.waitForTimeout(1100);
+    return listener;
+  }
+
+  constructor(context, page, cdp) {
+    this.context = context;
+    this.page = page;
+    this.cdp = cdp;
+    this.errors = [];
+  }
+
+  close() {
+    return this.context.close();
+  }
+
+  async lines(region) {
+    const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
+    return regionLines(nodes, region === 'focus' ? 'assertive' : 'polite');
+  }
+
+  // The newest line of a region once it reads as expected, or whatever it reads after 5 s;
+  // `since` is a line said before, which the newest must not be.
+  async newest(region, expected, since) {
+    const deadline = Date.now() + 5000;
+    let last;
+    do {
+      const lines = await this.lines(region);
+      last = lines.at(-1);
+      if (last && last.text === expected && last.node !== since?.node)
+        return last;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    } while (Date.now() < deadline);
+    return last;
+  }
+
+  async hears(region, expected, since) {
+    const line = await this.newest(region, expected, since);
+    assert.equal(line?.text, expected);
+    assert.notEqual(line.node, since?.node, `"${expected}" was not said again`);
+    return line;
+  }
+
+  // A user's next key or click comes a frame or more after what was heard or shown.
+  settle() {
+    return this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20))));
+  }
+
+  async press(key) {
+    await this.settle();
+    await this.page.keyboard.press(key);
+  }
+
+  // Letters as a keyboard of their language sends them.
+  async type(text) {
+    for (const letter of text) {
+      await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: letter, text: letter });
+      await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: letter });
+    }
+  }
+
+  // Once a message box or a window has closed, the page hands keys to no window until one
+  // is clicked (with or without these regions): a click on the title bar of the window below.
+  async backToWindow(window) {
+    await this.page.waitForFunction(() => globalThis.starodavkiControlText('MessageBox') === null);
+    await this.settle();
+    const { frame } = await this.page.evaluate((name) => globalThis.starodavkiControlRect(name), window);
+    await this.page.mouse.click(frame.x + frame.width / 2, frame.y + 10);
+  }
+
+  // A window's close box, at the right end of the title bar Qt draws.
+  async closeBox(window) {
+    const { frame } = await this.page.evaluate((name) => globalThis.starodavkiControlRect(name), window);
+    await this.page.mouse.click(frame.x + frame.width - 13, frame.y + 13);
+    await this.page.waitForFunction((name) => globalThis.starodavkiControlText(name) === null, window);
+  }
+}
+
+const BUTTON = 'нажимаемая кнопка';
+
+describe('what a screen reader hears of the page', () => {
+  let server;
+  let browser;
+  let listener;
+  before(async () => {
+    let url;
+    ({ server, url } = await serve(folder));
+    browser = await chromium.launch({ executablePath: chromiumOnPath(), args: ['--enable-unsafe-swiftshader'] });
+    listener = await Listener.start(browser, url);
+  });
+  after(async () => {
+    await listener?.close();
+    await browser?.close();
+    server?.close();
+  });
+
+  test('the focus at start, with its window, and as Tab and Shift+Tab move it', async () => {
+    await listener.hears('focus', `Стародавки 2.0, рамка. Меры длины, ${BUTTON}`);
+    // The tab order skips the volume button, which stands between weight and time.
+    for (const [key, heard] of [
+      ['Tab', 'Меры веса'],
+      ['Tab', 'Меры времени'],
+      ['Tab', 'Меры объема'],
+      ['Shift+Tab', 'Меры времени'],
+      ['Shift+Tab', 'Меры веса'],
+      ['Shift+Tab', 'Меры длины'],
+    ]) {
+      await listener.press(key);
+      await listener.hears('focus', `${heard}, ${BUTTON}`);
+    }
+  });
+
+  test('the typical request by keyboard: the window, each control, and the result, again when repeated',
+    async () => {
+      await listener.press('Space');
+      await listener.hears('focus', 'Пядевые меры, диалог. Небольшия пядевыя меры, 1 из 2, вкладка страницы');
+      await listener.press('Tab');
+      await listener.hears('focus', 'Количество, текст');
+      await listener.type('2,5');
+      await listener.press('Tab');
+      await listener.hears('focus', `Разчет, ${BUTTON}`);
+      await listener.press('Tab');
+      await listener.hears('focus', 'Древнерусская мера, редактируемое поле со списком');
+      await listener.type('арш');
+      await listener.press('Shift+Tab');
+      await listener.hears('focus', `Разчет, ${BUTTON}`);
+      assert.deepEqual(await listener.lines('result'), []);
+      await listener.press('Space');
+      const first = await listener.hears('result', '177,8 см.');
+      await listener.press('Space');
+      await listener.hears('result', '177,8 см.', first);
+      // The measure box's value is its spoken name.
+      await listener.press('Tab');
+      await listener.hears('focus', 'Древнерусская мера, редактируемое поле со списком, аршин');
+    });
+
+  test('a radio group named as the focus enters it, and the choice said', async () => {
+    await listener.press('Tab');
+    await listener.hears('focus', 'Стародавки - исходная мера. Волосок, радио-кнопка, не выбрано');
+    await listener.press('ArrowDown');
+    await listener.hears('focus', 'Волос, радио-кнопка, не выбрано');
+    await listener.press('Space');
+    await listener.hears('focus', 'выбрано');
+    await listener.press('Shift+Tab');
+    await listener.hears('focus', 'Древнерусская мера, редактируемое поле со списком, аршин');
+  });
+
+  test('a message box: its title and text, then its button; the same box heard again', async () => {
+    await listener.press('Shift+Tab');
+    await listener.hears('focus', `Разчет, ${BUTTON}`);
+    await listener.press('Shift+Tab');
+    await listener.hears('focus', 'Количество, текст, 2,5');
+    await listener.press('Control+A');
+    await listener.press('Delete');
+    await listener.press('Tab');
+    await listener.hears('focus', `Разчет, ${BUTTON}`);
+    const box = `Стародавки, диалог. Надо ввести число. OK, ${BUTTON}`;
+    await listener.press('Space');
+    const first = await listener.hears('focus', box);
+    await listener.press('Enter');
+    await listener.backToWindow('DlinaForm');
+    await listener.hears('focus', `Пядевые меры, диалог. Разчет, ${BUTTON}`);
+    await listener.press('Space');
+    await listener.hears('focus', box, first);
+    await listener.press('Enter');
+    await listener.backToWindow('DlinaForm');
+    await listener.hears('focus', `Пядевые меры, диалог. Разчет, ${BUTTON}`);
+  });
+
+  test('a result leaves with its window', async () => {
+    assert.equal((await listener.lines('result')).at(-1)?.text, '177,8 см.');
+    await listener.closeBox('DlinaForm');
+    assert.deepEqual(await listener.lines('result'), []);
+    await listener.backToWindow('MainForm');
+    await listener.hears('focus', `Стародавки 2.0, рамка. Меры длины, ${BUTTON}`);
+    // Reopened, the window tells its old result no more.
+    await listener.press('Space');
+    await listener.page.waitForFunction(() => globalThis.starodavkiControlText('DlinaForm') !== null);
+    await listener.settle();
+    assert.deepEqual(await listener.lines('result'), []);
+  });
+
+  test('shows no error on the console', () => {
+    assert.deepEqual(listener.errors, []);
+  });
+});
