@@ -91,6 +91,19 @@ class Listener {
     await this.page.keyboard.press(key);
   }
 
+  // Each step: a key pressed, or letters typed ({ type }), then what the focus region
+  // says, if anything.
+  async walk(steps) {
+    for (const [keys, heard] of steps) {
+      if (keys.type)
+        await this.type(keys.type);
+      else
+        await this.press(keys);
+      if (heard)
+        await this.hears('focus', heard);
+    }
+  }
+
   // Letters as a keyboard of their language sends them.
   async type(text) {
     for (const letter of text) {
@@ -137,74 +150,62 @@ describe('what a screen reader hears of the page', () => {
   test('the focus at start, with its window, and as Tab and Shift+Tab move it', async () => {
     await listener.hears('focus', `Стародавки 2.0, рамка. Меры длины, ${BUTTON}`);
     // The tab order skips the volume button, which stands between weight and time.
-    for (const [key, heard] of [
-      ['Tab', 'Меры веса'],
-      ['Tab', 'Меры времени'],
-      ['Tab', 'Меры объема'],
-      ['Shift+Tab', 'Меры времени'],
-      ['Shift+Tab', 'Меры веса'],
-      ['Shift+Tab', 'Меры длины'],
-    ]) {
-      await listener.press(key);
-      await listener.hears('focus', `${heard}, ${BUTTON}`);
-    }
+    await listener.walk([
+      ['Tab', `Меры веса, ${BUTTON}`],
+      ['Tab', `Меры времени, ${BUTTON}`],
+      ['Tab', `Меры объема, ${BUTTON}`],
+      ['Shift+Tab', `Меры времени, ${BUTTON}`],
+      ['Shift+Tab', `Меры веса, ${BUTTON}`],
+      ['Shift+Tab', `Меры длины, ${BUTTON}`],
+    ]);
   });
 
   test('the typical request by keyboard: the window, each control, and the result, again when repeated',
     async () => {
-      await listener.press('Space');
-      await listener.hears('focus', 'Пядевые меры, диалог. Небольшия пядевыя меры, 1 из 2, вкладка страницы');
-      await listener.press('Tab');
-      await listener.hears('focus', 'Количество, текст');
-      await listener.type('2,5');
-      await listener.press('Tab');
-      await listener.hears('focus', `Разчет, ${BUTTON}`);
-      await listener.press('Tab');
-      await listener.hears('focus', 'Древнерусская мера, редактируемое поле со списком');
-      await listener.type('арш');
-      await listener.press('Shift+Tab');
-      await listener.hears('focus', `Разчет, ${BUTTON}`);
+      await listener.walk([
+        ['Space', 'Пядевые меры, диалог. Небольшия пядевыя меры, 1 из 2, вкладка страницы'],
+        ['Tab', 'Количество, текст'],
+        [{ type: '2,5' }],
+        ['Tab', `Разчет, ${BUTTON}`],
+        ['Tab', 'Древнерусская мера, редактируемое поле со списком'],
+        [{ type: 'арш' }],
+        ['Shift+Tab', `Разчет, ${BUTTON}`],
+      ]);
       assert.deepEqual(await listener.lines('result'), []);
       await listener.press('Space');
       const first = await listener.hears('result', '177,8 см.');
       await listener.press('Space');
       await listener.hears('result', '177,8 см.', first);
       // The measure box's value is its spoken name.
-      await listener.press('Tab');
-      await listener.hears('focus', 'Древнерусская мера, редактируемое поле со списком, аршин');
+      await listener.walk([['Tab', 'Древнерусская мера, редактируемое поле со списком, аршин']]);
     });
 
   test('a radio group named as the focus enters it, and the choice said', async () => {
-    await listener.press('Tab');
-    await listener.hears('focus', 'Стародавки - исходная мера. Волосок, радио-кнопка, не выбрано');
-    await listener.press('ArrowDown');
-    await listener.hears('focus', 'Волос, радио-кнопка, не выбрано');
-    await listener.press('Space');
-    await listener.hears('focus', 'выбрано');
-    await listener.press('Shift+Tab');
-    await listener.hears('focus', 'Древнерусская мера, редактируемое поле со списком, аршин');
+    await listener.walk([
+      ['Tab', 'Стародавки - исходная мера. Волосок, радио-кнопка, не выбрано'],
+      ['ArrowDown', 'Волос, радио-кнопка, не выбрано'],
+      ['Space', 'выбрано'],
+      ['Shift+Tab', 'Древнерусская мера, редактируемое поле со списком, аршин'],
+    ]);
   });
 
   test('a message box: its title and text, then its button; the same box heard again', async () => {
-    await listener.press('Shift+Tab');
-    await listener.hears('focus', `Разчет, ${BUTTON}`);
-    await listener.press('Shift+Tab');
-    await listener.hears('focus', 'Количество, текст, 2,5');
-    await listener.press('Control+A');
-    await listener.press('Delete');
-    await listener.press('Tab');
-    await listener.hears('focus', `Разчет, ${BUTTON}`);
+    await listener.walk([
+      ['Shift+Tab', `Разчет, ${BUTTON}`],
+      ['Shift+Tab', 'Количество, текст, 2,5'],
+      ['Control+A'],
+      ['Delete'],
+      ['Tab', `Разчет, ${BUTTON}`],
+    ]);
     const box = `Стародавки, диалог. Надо ввести число. OK, ${BUTTON}`;
-    await listener.press('Space');
-    const first = await listener.hears('focus', box);
-    await listener.press('Enter');
-    await listener.backToWindow('DlinaForm');
-    await listener.hears('focus', `Пядевые меры, диалог. Разчет, ${BUTTON}`);
-    await listener.press('Space');
-    await listener.hears('focus', box, first);
-    await listener.press('Enter');
-    await listener.backToWindow('DlinaForm');
-    await listener.hears('focus', `Пядевые меры, диалог. Разчет, ${BUTTON}`);
+    let previous;
+    for (let time = 0; time < 2; ++time) {
+      await listener.press('Space');
+      previous = await listener.hears('focus', box, previous);
+      await listener.press('Enter');
+      await listener.backToWindow('DlinaForm');
+      await listener.hears('focus', `Пядевые меры, диалог. Разчет, ${BUTTON}`);
+    }
   });
 
   test('a result leaves with its window', async () => {
