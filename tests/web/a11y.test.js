@@ -25,6 +25,10 @@ function regionLines(nodes, live) {
   return children(region).map((line) => ({ text: text(line), node: line.backendDOMNodeId }));
 }
 
+function reads(text, expected) {
+  return expected instanceof RegExp ? expected.test(text) : text === expected;
+}
+
 class Listener {
   static async start(browser, url) {
     const context = await browser.newContext({ locale: 'ru-RU', viewport: { width: 1024, height: 768 } });
@@ -59,7 +63,7 @@ class Listener {
     return regionLines(nodes, region === 'focus' ? 'assertive' : 'polite');
   }
 
-  // The newest line of a region once it reads as expected, or whatever it reads after 5 s;
+  // The newest line of a region once it reads as expected (a text, or a pattern), or whatever it reads after 5 s;
   // `since` is a line said before, which the newest must not be.
   async newest(region, expected, since) {
     const deadline = Date.now() + 5000;
@@ -67,7 +71,7 @@ class Listener {
     do {
       const lines = await this.lines(region);
       last = lines.at(-1);
-      if (last && last.text === expected && last.node !== since?.node)
+      if (last && reads(last.text, expected) && last.node !== since?.node)
         return last;
       await new Promise((resolve) => setTimeout(resolve, 50));
     } while (Date.now() < deadline);
@@ -76,7 +80,10 @@ class Listener {
 
   async hears(region, expected, since) {
     const line = await this.newest(region, expected, since);
-    assert.equal(line?.text, expected);
+    if (expected instanceof RegExp)
+      assert.match(line?.text ?? '', expected);
+    else
+      assert.equal(line?.text, expected);
     assert.notEqual(line.node, since?.node, `"${expected}" was not said again`);
     return line;
   }
@@ -206,6 +213,14 @@ describe('what a screen reader hears of the page', () => {
       await listener.backToWindow('DlinaForm');
       await listener.hears('focus', `Пядевые меры, диалог. Разчет, ${BUTTON}`);
     }
+    // The error report's text ends in a full stop of its own.
+    await listener.walk([['Shift+Tab', 'Количество, текст'], [{ type: 'abc' }], ['Tab', `Разчет, ${BUTTON}`]]);
+    await listener.press('Space');
+    await listener.hears('focus',
+      new RegExp(`^Стародавки, диалог\\. \\W*abc\\W* is not a valid floating point value\\. OK, ${BUTTON}$`));
+    await listener.press('Enter');
+    await listener.backToWindow('DlinaForm');
+    await listener.hears('focus', `Пядевые меры, диалог. Разчет, ${BUTTON}`);
   });
 
   test('a result leaves with its window', async () => {

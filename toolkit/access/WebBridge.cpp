@@ -130,6 +130,22 @@ QString joined(QStringList parts, const QString& separator)
     return parts.join(separator);
 }
 
+// Parts said one after another, each ending as a sentence does.
+QString sentences(const QStringList& parts)
+{
+    QString said;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!said.isEmpty()) {
+            const bool ended = said.endsWith(u'.') || said.endsWith(u'!') || said.endsWith(u'?');
+            said += ended ? QStringLiteral(" ") : QStringLiteral(". ");
+        }
+        said += part;
+    }
+    return said;
+}
+
 // "Количество, текст, 2,5".
 QString described(const QAccessibleInterface& control)
 {
@@ -219,7 +235,7 @@ public:
         focus_ = &control;
         description_ = description;
         said << description;
-        say(Region::Focus, joined(said, QStringLiteral(". ")));
+        say(Region::Focus, sentences(said));
     }
 
     // Space on a radio button chooses it where the focus already is.
