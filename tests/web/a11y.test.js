@@ -22,7 +22,8 @@ function regionLines(nodes, live) {
   const region = nodes.find((node) => !node.ignored
     && node.properties?.some((property) => property.name === 'live' && property.value.value === live));
   assert.ok(region, `no ${live} live region in the accessibility tree`);
-  return children(region).map((line) => ({ text: text(line), node: line.backendDOMNodeId }));
+  // A repeated line ends in a no-break space, for Orca.
+  return children(region).map((line) => ({ text: text(line).trimEnd(), node: line.backendDOMNodeId }));
 }
 
 function reads(text, expected) {

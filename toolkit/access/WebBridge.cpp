@@ -34,8 +34,10 @@ namespace {
 enum class Region { Focus, Result };
 
 // Each text is a new line of its region, so that a repeated one is heard
-// again. The lines of the last second stay, so that two said at once are both
-// heard, and so does the newest, for whoever reads the page through.
+// again; Orca passes over a text inserted just as the one before it, in any
+// region, so a repeat ends in a no-break space where the one before did not.
+// The lines of the last second stay, so that two said at once are both heard,
+// and so does the newest, for whoever reads the page through.
 // clang-format off
 EM_JS(void, sayInPage, (const char* regionId, const char16_t* text), {
     const region = document.getElementById(UTF8ToString(regionId));
@@ -46,8 +48,13 @@ EM_JS(void, sayInPage, (const char* regionId, const char16_t* text), {
         if (now - Number(line.dataset.said) > 1000)
             line.remove();
     }
+    const host = region.parentElement;
+    let said = UTF16ToString(text);
+    if (said === host.dataset.last)
+        said += '\u00a0';
+    host.dataset.last = said;
     const line = document.createElement('div');
-    line.textContent = UTF16ToString(text);
+    line.textContent = said;
     line.dataset.said = String(now);
     region.append(line);
 });
