@@ -20,7 +20,6 @@
 #include "toolkit/MessageReport.h"
 #include "toolkit/RegionalSettings.h"
 #include "toolkit/access/SpokenForm.h"
-#include "toolkit/access/WebBridge.h"
 #include "toolkit/ToolkitTexts.h"
 
 #include <QApplication>
@@ -31,6 +30,8 @@
 #include <QWindow>
 
 #ifdef Q_OS_WASM
+#include "toolkit/access/WebBridge.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
@@ -182,6 +183,7 @@ private:
         window_->removeEventFilter(this);
         toolkit::addOtherWindowsFaces();
         CreateOtherForms();
+        toolkit::speakThroughThePage();
         new EndWithMainWindow(MainForm);
         deleteLater();
     }
@@ -246,7 +248,6 @@ void PrepareApplication()
 #endif
     UseQtTexts();
     toolkit::RegionalSettings::instance();
-    toolkit::speakThroughThePage();
 }
 
 bool UseQtTexts()

@@ -1,14 +1,12 @@
+// For a screen reader in the browser (heard: Orca in Chromium): Qt 6.4's web
+// platform hands it nothing, so the page's live regions say what the desktop's
+// readers hear, from the same accessibility events. Built for the web alone.
 #include "toolkit/access/WebBridge.h"
 
-#include <QtGlobal>
-
-// For a browser's screen reader (Orca, NVDA, VoiceOver in the page): Qt 6.4's
-// web platform hands it nothing, so the page's live regions say what the
-// desktop's readers hear from the same accessibility events.
-#ifdef Q_OS_WASM
 #include "toolkit/access/SpokenForm.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QStringList>
@@ -21,11 +19,8 @@
 #include <emscripten.h>
 
 #include <utility>
-#endif
 
 namespace toolkit {
-
-#ifdef Q_OS_WASM
 
 namespace {
 
@@ -329,12 +324,10 @@ void speakThroughThePage()
     // listens, which the web platform never does.
     if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
         platform->setActive(true);
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
-
-#else
-
-void speakThroughThePage() {}
-
-#endif
 
 } // namespace toolkit
