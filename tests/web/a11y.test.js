@@ -64,8 +64,8 @@ class Listener {
     return regionLines(nodes, region === 'focus' ? 'assertive' : 'polite');
   }
 
-  // The newest line of a region once it reads as expected (a text, or a pattern), or whatever it reads after 5 s;
-  // `since` is a line said before, which the newest must not be.
+  // The newest line of a region once it reads as expected (a text, or a pattern), or
+  // whatever it reads after 5 s; `since` is a line said before, which the newest must not be.
   async newest(region, expected, since) {
     const deadline = Date.now() + 5000;
     let last;
