@@ -33,7 +33,6 @@ enum class Region { Focus, Result };
 // region, so a repeat ends in a no-break space where the one before did not.
 // The lines of the last second stay, so that two said at once are both heard,
 // and so does the newest, for whoever reads the page through.
-// clang-format off
 EM_JS(void, sayInPage, (const char* regionId, const char16_t* text), {
     const region = document.getElementById(UTF8ToString(regionId));
     if (!region)
@@ -59,7 +58,6 @@ EM_JS(void, clearInPage, (const char* regionId), {
     if (region)
         region.replaceChildren();
 });
-// clang-format on
 
 const char* regionId(Region region) { return region == Region::Focus ? "speech-focus" : "speech-result"; }
 
