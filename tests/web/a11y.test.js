@@ -99,12 +99,27 @@ class Listener {
     await this.page.keyboard.press(key);
   }
 
-  // Each step: a key pressed, or letters typed ({ type }), then what the focus region
-  // says, if anything.
+  // Alt with a letter of a Russian keyboard (`code` the key it is on), as a menu's title
+  // is opened.
+  async pressAlt(letter, code) {
+    await this.settle();
+    const key = { key: letter, code, windowsVirtualKeyCode: code.charCodeAt(3), modifiers: 1 };
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Alt', code: 'AltLeft',
+      windowsVirtualKeyCode: 18, modifiers: 1 });
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key });
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Alt', code: 'AltLeft',
+      windowsVirtualKeyCode: 18, modifiers: 0 });
+  }
+
+  // Each step: a key pressed, letters typed ({ type }) or Alt with a letter ({ alt, code }),
+  // then what the focus region says, if anything.
   async walk(steps) {
     for (const [keys, heard] of steps) {
       if (keys.type)
         await this.type(keys.type);
+      else if (keys.alt)
+        await this.pressAlt(keys.alt, keys.code);
       else
         await this.press(keys);
       if (heard)
@@ -165,6 +180,16 @@ describe('what a screen reader hears of the page', () => {
       ['Shift+Tab', `Меры времени, ${BUTTON}`],
       ['Shift+Tab', `Меры веса, ${BUTTON}`],
       ['Shift+Tab', `Меры длины, ${BUTTON}`],
+    ]);
+  });
+
+  test('the menu by keyboard: its title, its items, and back to the focus', async () => {
+    await listener.walk([
+      [{ alt: 'в', code: 'KeyD' }, 'Длина'],
+      ['ArrowDown', 'Вес'],
+      ['ArrowDown', 'Объем'],
+      ['Escape', 'Выбор'],
+      ['Escape', `Меры длины, ${BUTTON}`],
     ]);
   });
 
