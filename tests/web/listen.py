@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-# Listens to the web page with the real screen reader: Debian's Chromium in a window, its
-# accessibility on, and Orca, on a private X screen and session bus as the desktop's
+# Listens to the web page with the real screen reader: Debian's Chromium, then Firefox, in a
+# window with its accessibility on, and Orca, on a private X screen and session bus as the desktop's
 # listening test has them (tests/a11y/listen.py, whose helpers this uses), the page served
 # from 127.0.0.1. Walks the typical request by keyboard and checks what Orca says of the
 # page's live regions.
@@ -56,24 +56,40 @@ WALK = [
     Step("Space: the message box", ["space"], [f"Стародавки, диалог. Надо ввести число. OK, {BUTTON}"]),
 ]
 
-TOOLS = ["chromium", "node"]
-
-
-def start_page(page, work, env):
+def start_server(page, work, env):
     server = subprocess.Popen(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)), "serve.js"), page],
                               env=env, stdout=subprocess.PIPE, stderr=open(os.path.join(work, "serve.err"), "w"),
                               text=True)
-    address = server.stdout.readline().split()[1]
-    # Its accessibility on from the start; no first-run or translation offers in the way.
+    return server, server.stdout.readline().split()[1]
+
+
+# Each with its accessibility on from the start and a fresh profile, and no first-run or
+# translation offers in the way.
+def start_chromium(address, work, env):
     flags = ["--force-renderer-accessibility", "--no-first-run", "--no-default-browser-check",
              "--disable-features=Translate", "--password-store=basic", "--enable-unsafe-swiftshader",
              "--user-data-dir=" + os.path.join(work, "chromium-profile"), "--window-size=1200,900"]
     # Chromium's sandbox refuses to run as root.
     if os.getuid() == 0:
         flags.append("--no-sandbox")
-    browser = subprocess.Popen(["chromium", *flags, address], env=dict(env, ACCESSIBILITY_ENABLED="1"),
-                               stdout=open(os.path.join(work, "chromium.out"), "w"), stderr=subprocess.STDOUT)
-    return server, browser
+    return subprocess.Popen(["chromium", *flags, address], env=dict(env, ACCESSIBILITY_ENABLED="1"),
+                            stdout=open(os.path.join(work, "chromium.out"), "w"), stderr=subprocess.STDOUT)
+
+
+def start_firefox(address, work, env):
+    profile = os.path.join(work, "firefox-profile")
+    listen.write(os.path.join(profile, "user.js"),
+                 'user_pref("browser.shell.checkDefaultBrowser", false);\n'
+                 'user_pref("browser.aboutwelcome.enabled", false);\n'
+                 'user_pref("datareporting.policy.dataSubmissionEnabled", false);\n')
+    return subprocess.Popen(["firefox-esr", "--no-remote", "--profile", profile, "--new-window", address],
+                            env=dict(env, GNOME_ACCESSIBILITY="1"),
+                            stdout=open(os.path.join(work, "firefox.out"), "w"), stderr=subprocess.STDOUT)
+
+
+# By their programs; a browser not installed is left out.
+BROWSERS = {"chromium": ("Chromium", start_chromium), "firefox-esr": ("Firefox", start_firefox)}
+TOOLS = ["chromium", "node"]
 
 
 def run_step(step, log, env):
@@ -82,6 +98,21 @@ def run_step(step, log, env):
         time.sleep(0.5)
         return log.read(), []
     return listen.run_step(step, log, env)
+
+
+def walk_in(log, env, transcript):
+    """Walks the request in the browser just started; False at the first step that fails."""
+    for number, step in enumerate(WALK, 1):
+        heard, missing = run_step(step, log, env)
+        transcript.append(f"{number:2}. {step.title}")
+        transcript.extend(f"      {'(echo) ' if echo else ''}{text}" for text, echo in heard)
+        said = "\n".join(text for text, echo in heard if not echo)
+        problems = (["not said: " + " | ".join(missing)] if missing else []) \
+            + [f"said: {phrase}" for phrase in step.never if phrase in said]
+        transcript.extend("   !! " + problem for problem in problems)
+        if problems:
+            return False
+    return True
 
 
 def walk(page, work):
@@ -106,17 +137,19 @@ def walk(page, work):
             time.sleep(0.1)
             if orca.poll() is not None or time.monotonic() > deadline:
                 raise listen.Failure("Orca did not start; see orca.out and orca.log")
-        started.extend(start_page(page, work, env))
-        for number, step in enumerate(WALK, 1):
-            heard, missing = run_step(step, log, env)
-            transcript.append(f"{number:2}. {step.title}")
-            transcript += [f"      {'(echo) ' if echo else ''}{text}" for text, echo in heard]
-            said = "\n".join(text for text, echo in heard if not echo)
-            problems = (["not said: " + " | ".join(missing)] if missing else []) \
-                + [f"said: {phrase}" for phrase in step.never if phrase in said]
-            transcript += ["   !! " + problem for problem in problems]
-            if problems:
-                failed = True
+        server, address = start_server(page, work, env)
+        started.append(server)
+        for program, (name, start_browser) in BROWSERS.items():
+            if not shutil.which(program):
+                transcript.append(f"{name}: SKIPPED, {program} is missing")
+                continue
+            transcript.append(name)
+            browser = start_browser(address, work, env)
+            try:
+                failed = not walk_in(log, env, transcript)
+            finally:
+                listen.stop(browser)
+            if failed:
                 break
     finally:
         for process in reversed(started):

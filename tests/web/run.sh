@@ -18,6 +18,6 @@ if ! node -e "require('playwright-core')" 2>/dev/null \
   npm ci --no-audit --no-fund
 fi
 STARODAVKI_WEB_PAGE="$root/build-web-test" node --test page.test.js a11y.test.js
-# Orca hears the page in a Chromium window (skipped where Orca is missing or another of the
-# same user runs): tests/web/listen.py, its transcript in build-web-test/listening.
+# Orca hears the page in a Chromium window, then a Firefox one (skipped where Orca is missing
+# or another of the same user runs): tests/web/listen.py, its transcript in build-web-test/listening.
 /usr/bin/python3 listen.py "$root/build-web-test" "$root/build-web-test/listening" || [ $? -eq 77 ]
