@@ -47,12 +47,12 @@ subjectKeyIdentifier = hash
 authorityKeyIdentifier = keyid
 END
 openssl req -x509 -config "$keys/openssl.cnf" -extensions ca -newkey rsa:2048 -noenc \
-  -keyout "$keys/ca.key" -out "$keys/ca.pem" -days 2 2>/dev/null
+  -keyout "$keys/ca.key" -out "$keys/ca.pem" -days 60 2>/dev/null
 echo "a throwaway password" > "$keys/password"
 openssl req -newkey rsa:2048 -keyout "$keys/signer.key" -passout "file:$keys/password" \
   -out "$keys/signer.csr" -subj "/CN=Starodavki test signer" 2>/dev/null
 openssl x509 -req -in "$keys/signer.csr" -CA "$keys/ca.pem" -CAkey "$keys/ca.key" -CAcreateserial \
-  -days 2 -extfile "$keys/openssl.cnf" -extensions signer -out "$keys/signer.pem" 2>/dev/null
+  -days 60 -extfile "$keys/openssl.cnf" -extensions signer -out "$keys/signer.pem" 2>/dev/null
 export GNUPGHOME="$work/gnupg"
 mkdir -m 700 "$GNUPGHOME"
 gpg --batch --quiet --passphrase '' --quick-gen-key "Starodavki test <test@example.org>" ed25519 sign 1d
@@ -61,12 +61,13 @@ gpg --batch --export "$fingerprint" > "$keys/release-key.gpg"
 
 # The Windows tests are left out: the program is the same file either way.
 STARODAVKI_SIGN_CERT=$keys/signer.pem STARODAVKI_SIGN_KEY=$keys/signer.key \
-  STARODAVKI_SIGN_PASSWORD_FILE=$keys/password STARODAVKI_GPG_KEY=$fingerprint \
+  STARODAVKI_SIGN_PASSWORD_FILE=$keys/password STARODAVKI_SIGN_CA=$keys/ca.pem STARODAVKI_GPG_KEY=$fingerprint \
   STARODAVKI_WINDOWS_TESTS=OFF "$root/scripts/release.sh" "$work/signed" > "$work/release.log" 2>&1 || {
   cat "$work/release.log"
   fail "the signed release failed"
 }
 grep -q "^release: unsigned" "$work/release.log" && fail "a release given keys says it is unsigned"
+grep "^sign-windows: warning" "$work/release.log" && fail "a release with good keys warns"
 
 signed=$work/signed
 version=$(sed -n 's/^project(starodavki VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")

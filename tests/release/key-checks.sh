@@ -1,0 +1,153 @@
+#!/bin/sh
+# Signing keys that cannot make a good signature are refused before anything is built, each
+# within a minute, and a release that fails leaves no release folder, not even the one made
+# before. Good keys reach the build, and a certificate that ends within 30 days is warned of.
+# release.sh runs in a clean clone of this commit carrying this tree's scripts, with a stand-in
+# cmake that notes that the build has begun and fails, so no row builds anything.
+#   tests/release/key-checks.sh      exits 77 (skipped) without osslsigncode, gpg, openssl or NSIS
+set -u
+root=$(cd "$(dirname "$0")/../.." && pwd)
+for tool in osslsigncode gpg gpgv gpg-connect-agent openssl git; do
+  command -v $tool > /dev/null || { echo "$tool is not installed"; exit 77; }
+done
+[ -f /usr/share/nsis/Stubs/zlib-amd64-unicode ] || { echo "NSIS is not installed"; exit 77; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/starodavki-keys.XXXXXX")
+export GNUPGHOME="$work/gnupg"
+trap 'if [ -d "$GNUPGHOME" ]; then gpgconf --kill gpg-agent || true; fi; rm -rf "$work"' EXIT
+set -e
+
+# A throwaway CA, and certificates from it with their own dates for one RSA key with a password.
+keys=$work/keys
+mkdir -m 700 "$keys"
+cat > "$keys/openssl.cnf" <<END
+[req]
+distinguished_name = name
+prompt = no
+[name]
+CN = Throwaway test CA
+[ca]
+default_ca = throwaway
+[throwaway]
+database = $keys/index.txt
+new_certs_dir = $keys
+serial = $keys/serial
+default_md = sha256
+policy = any
+unique_subject = no
+[any]
+commonName = supplied
+[authority]
+basicConstraints = critical, CA:true
+keyUsage = critical, keyCertSign
+subjectKeyIdentifier = hash
+[signer]
+basicConstraints = critical, CA:false
+keyUsage = critical, digitalSignature
+extendedKeyUsage = codeSigning
+subjectKeyIdentifier = hash
+authorityKeyIdentifier = keyid
+END
+: > "$keys/index.txt"
+echo 01 > "$keys/serial"
+openssl req -x509 -config "$keys/openssl.cnf" -extensions authority -newkey rsa:2048 -noenc \
+  -keyout "$keys/ca.key" -out "$keys/ca.pem" -days 3650 2> /dev/null
+echo "a throwaway password" > "$keys/password"
+echo "not the password" > "$keys/wrong-password"
+openssl req -newkey rsa:2048 -keyout "$keys/signer.key" -passout "file:$keys/password" \
+  -out "$keys/signer.csr" -subj "/CN=Starodavki test signer" 2> /dev/null
+openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$keys/other.key" 2> /dev/null
+openssl req -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -keyout "$keys/ec.key" \
+  -out "$keys/ec.csr" -subj "/CN=Starodavki test signer" 2> /dev/null
+when() {
+  date -u -d "$1" +%Y%m%d%H%M%SZ
+}
+issue() { # NAME CSR FROM UNTIL
+  openssl ca -batch -notext -config "$keys/openssl.cnf" -extensions signer -cert "$keys/ca.pem" \
+    -keyfile "$keys/ca.key" -in "$2" -startdate "$(when "$3")" -enddate "$(when "$4")" \
+    -out "$keys/$1.pem" 2> /dev/null
+}
+issue good "$keys/signer.csr" "-1 day" "+1 year"
+issue expired "$keys/signer.csr" "-1 year" "-1 day"
+issue future "$keys/signer.csr" "+1 day" "+1 year"
+issue ending "$keys/signer.csr" "-1 year" "+10 days"
+issue ec "$keys/ec.csr" "-1 day" "+1 year"
+
+mkdir -m 700 "$GNUPGHOME"
+echo "a throwaway passphrase" > "$keys/passphrase"
+echo "not the passphrase" > "$keys/wrong-passphrase"
+gpg --batch --quiet --pinentry-mode loopback --passphrase-file "$keys/passphrase" \
+  --quick-gen-key "Starodavki test <test@example.org>" ed25519 sign 1d 2> /dev/null
+fingerprint=$(gpg --batch --with-colons --list-secret-keys 2> /dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+
+clone=$work/clone
+git clone -q --no-local --no-checkout "$root" "$clone"
+git -C "$clone" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
+cp -R "$root/scripts/." "$clone/scripts/"
+git -C "$clone" add -A scripts
+git -C "$clone" -c user.name=test -c user.email=test@example.org commit -q -m "the scripts under test" || true
+# Secrets in an ignored folder of the tree: they would still be one careless commit from publication.
+inside=$clone/build-keys
+mkdir -m 700 "$inside"
+cp "$keys/signer.key" "$keys/password" "$keys/passphrase" "$inside/"
+
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "$*" >> "%s"\nexit 1\n' "$work/built" > "$work/bin/cmake"
+chmod +x "$work/bin/cmake"
+
+status=0
+fail() {
+  echo "FAIL: $name: $*"
+  sed 's/^/  | /' "$work/log"
+  status=1
+}
+# Good keys come first: gpg's agent then holds the right passphrase when a wrong one is tried.
+# NAME | OUTCOME (refused: before the build; builds: reaches it) | what it says | the variables it changes
+while IFS='|' read -r name outcome says variables; do
+  rm -f "$work/built"
+  rm -rf "$work/dist" "$work/build-"*
+  mkdir "$work/dist"
+  echo "an earlier release" > "$work/dist/SHA256SUMS"
+  started=$(date +%s)
+  result=0
+  # shellcheck disable=SC2086 # the variables are words without spaces
+  env PATH="$work/bin:$PATH" STARODAVKI_RELEASE_LINUX="$work/build-linux" \
+    STARODAVKI_RELEASE_WINDOWS="$work/build-windows" STARODAVKI_RELEASE_WEB="$work/build-web" \
+    STARODAVKI_SIGN_CERT="$keys/good.pem" STARODAVKI_SIGN_KEY="$keys/signer.key" \
+    STARODAVKI_SIGN_PASSWORD_FILE="$keys/password" STARODAVKI_SIGN_CA="$keys/ca.pem" \
+    STARODAVKI_GPG_KEY="$fingerprint" STARODAVKI_GPG_PASSWORD_FILE="$keys/passphrase" \
+    $variables timeout 60 "$clone/scripts/release.sh" "$work/dist" > "$work/log" 2>&1 < /dev/null || result=$?
+  seconds=$(($(date +%s) - started))
+  if [ $result -eq 124 ]; then
+    fail "still running after a minute"
+  elif [ $result -eq 0 ]; then
+    fail "the release succeeded"
+  elif [ "$outcome" = refused ] && [ -e "$work/built" ]; then
+    fail "refused only once the build had begun"
+  elif [ "$outcome" = builds ] && [ ! -e "$work/built" ]; then
+    fail "refused good keys"
+  elif [ -n "$says" ] && ! grep -q -F -- "$says" "$work/log"; then
+    fail "it does not say \"$says\""
+  elif [ "$outcome" = builds ] && [ -z "$variables" ] && grep -q warning "$work/log"; then
+    fail "warned of good keys"
+  elif [ -e "$work/dist" ] || [ -n "$(ls -d "$work/dist".* 2> /dev/null)" ]; then
+    fail "a failed release left a release folder"
+  else
+    echo "ok: $name ($outcome, ${seconds} s)"
+  fi
+done <<END
+good keys|builds||
+expired certificate|refused|the certificate expired on|STARODAVKI_SIGN_CERT=$keys/expired.pem
+certificate not yet valid|refused|the certificate is not valid before|STARODAVKI_SIGN_CERT=$keys/future.pem
+wrong password|refused|does not open with the password in $keys/wrong-password|STARODAVKI_SIGN_PASSWORD_FILE=$keys/wrong-password
+no password for a key that has one|refused|does not open without a password|STARODAVKI_SIGN_PASSWORD_FILE=
+key not the certificate's|refused|the key $keys/other.key is not the certificate's|STARODAVKI_SIGN_KEY=$keys/other.key
+EC key|refused|not RSA|STARODAVKI_SIGN_CERT=$keys/ec.pem STARODAVKI_SIGN_KEY=$keys/ec.key STARODAVKI_SIGN_PASSWORD_FILE=
+chain to no root known here|refused|does not verify against /etc/ssl/certs/ca-certificates.crt|STARODAVKI_SIGN_CA=
+wrong gpg passphrase|refused|gpg could not sign with $fingerprint|STARODAVKI_GPG_PASSWORD_FILE=$keys/wrong-passphrase
+gpg key not in the keyring|refused|gpg has no secret key|STARODAVKI_GPG_KEY=0123456789ABCDEF0123456789ABCDEF01234567
+signing key in the tree|refused|STARODAVKI_SIGN_KEY lies inside the source tree|STARODAVKI_SIGN_KEY=$inside/signer.key
+password file in the tree|refused|STARODAVKI_SIGN_PASSWORD_FILE lies inside the source tree|STARODAVKI_SIGN_PASSWORD_FILE=$inside/password
+gpg passphrase file in the tree|refused|STARODAVKI_GPG_PASSWORD_FILE lies inside the source tree|STARODAVKI_GPG_PASSWORD_FILE=$inside/passphrase
+certificate ending within 30 days|builds|warning: the certificate expires on|STARODAVKI_SIGN_CERT=$keys/ending.pem
+END
+exit $status
