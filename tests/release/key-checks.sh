@@ -4,13 +4,15 @@
 # before. Good keys reach the build, and a certificate that ends within 30 days is warned of.
 # release.sh runs in a clean clone of this commit carrying this tree's scripts, with a stand-in
 # cmake that notes that the build has begun and fails, so no row builds anything.
-#   tests/release/key-checks.sh      exits 77 (skipped) without osslsigncode, gpg, openssl or NSIS
+#   tests/release/key-checks.sh      exits 77 (skipped) without osslsigncode, gpg, openssl, NSIS or a
+#                                    git checkout
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 for tool in osslsigncode gpg gpgv gpg-connect-agent openssl git; do
   command -v $tool > /dev/null || { echo "$tool is not installed"; exit 77; }
 done
 [ -f /usr/share/nsis/Stubs/zlib-amd64-unicode ] || { echo "NSIS is not installed"; exit 77; }
+git -C "$root" rev-parse HEAD > /dev/null 2>&1 || { echo "the source is not a git checkout"; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/starodavki-keys.XXXXXX")
 export GNUPGHOME="$work/gnupg"
 trap 'if [ -d "$GNUPGHOME" ]; then gpgconf --kill gpg-agent || true; fi; rm -rf "$work"' EXIT
@@ -84,7 +86,7 @@ git clone -q --no-local --no-checkout "$root" "$clone"
 git -C "$clone" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
 cp -R "$root/scripts/." "$clone/scripts/"
 git -C "$clone" add -A scripts
-git -C "$clone" -c user.name=test -c user.email=test@example.org commit -q -m "the scripts under test" || true
+git -C "$clone" -c user.name=test -c user.email=test@example.org commit -q -m "the scripts under test" > /dev/null || true
 # Secrets in an ignored folder of the tree: they would still be one careless commit from publication.
 inside=$clone/build-keys
 mkdir -m 700 "$inside"
