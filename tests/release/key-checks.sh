@@ -18,68 +18,19 @@ export GNUPGHOME="$work/gnupg"
 trap 'if [ -d "$GNUPGHOME" ]; then gpgconf --kill gpg-agent || true; fi; rm -rf "$work"' EXIT
 set -e
 
-# A throwaway CA, and certificates from it with their own dates for one RSA key with a password.
+# Certificates with their own dates for the one RSA key, an RSA key of another, and an EC key.
 keys=$work/keys
 mkdir -m 700 "$keys"
-cat > "$keys/openssl.cnf" <<END
-[req]
-distinguished_name = name
-prompt = no
-[name]
-CN = Throwaway test CA
-[ca]
-default_ca = throwaway
-[throwaway]
-database = $keys/index.txt
-new_certs_dir = $keys
-serial = $keys/serial
-default_md = sha256
-policy = any
-unique_subject = no
-[any]
-commonName = supplied
-[authority]
-basicConstraints = critical, CA:true
-keyUsage = critical, keyCertSign
-subjectKeyIdentifier = hash
-[signer]
-basicConstraints = critical, CA:false
-keyUsage = critical, digitalSignature
-extendedKeyUsage = codeSigning
-subjectKeyIdentifier = hash
-authorityKeyIdentifier = keyid
-END
-: > "$keys/index.txt"
-echo 01 > "$keys/serial"
-openssl req -x509 -config "$keys/openssl.cnf" -extensions authority -newkey rsa:2048 -noenc \
-  -keyout "$keys/ca.key" -out "$keys/ca.pem" -days 3650 2> /dev/null
-echo "a throwaway password" > "$keys/password"
+. "$root/tests/release/throwaway-keys.sh"
 echo "not the password" > "$keys/wrong-password"
-openssl req -newkey rsa:2048 -keyout "$keys/signer.key" -passout "file:$keys/password" \
-  -out "$keys/signer.csr" -subj "/CN=Starodavki test signer" 2> /dev/null
+echo "not the passphrase" > "$keys/wrong-passphrase"
 openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$keys/other.key" 2> /dev/null
 openssl req -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -keyout "$keys/ec.key" \
   -out "$keys/ec.csr" -subj "/CN=Starodavki test signer" 2> /dev/null
-when() {
-  date -u -d "$1" +%Y%m%d%H%M%SZ
-}
-issue() { # NAME CSR FROM UNTIL
-  openssl ca -batch -notext -config "$keys/openssl.cnf" -extensions signer -cert "$keys/ca.pem" \
-    -keyfile "$keys/ca.key" -in "$2" -startdate "$(when "$3")" -enddate "$(when "$4")" \
-    -out "$keys/$1.pem" 2> /dev/null
-}
-issue good "$keys/signer.csr" "-1 day" "+1 year"
 issue expired "$keys/signer.csr" "-1 year" "-1 day"
 issue future "$keys/signer.csr" "+1 day" "+1 year"
 issue ending "$keys/signer.csr" "-1 year" "+10 days"
 issue ec "$keys/ec.csr" "-1 day" "+1 year"
-
-mkdir -m 700 "$GNUPGHOME"
-echo "a throwaway passphrase" > "$keys/passphrase"
-echo "not the passphrase" > "$keys/wrong-passphrase"
-gpg --batch --quiet --pinentry-mode loopback --passphrase-file "$keys/passphrase" \
-  --quick-gen-key "Starodavki test <test@example.org>" ed25519 sign 1d 2> /dev/null
-fingerprint=$(gpg --batch --with-colons --list-secret-keys 2> /dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
 
 clone=$work/clone
 git clone -q --no-local --no-checkout "$root" "$clone"
