@@ -1,10 +1,10 @@
 #!/bin/sh
 # A signed release: with a throwaway code-signing certificate (from a throwaway CA, its key with a
 # password) and gpg key (with a passphrase), made here, scripts/release.sh signs the program in the
-# zip and in the installer, the installer and its uninstaller, and the sums. Every Authenticode signature must verify against that CA and not
-# without it; the program with its signature removed must be the unsigned program byte for byte; the
-# files that nothing signs must be those of the unsigned release; SHA256SUMS.asc must verify with
-# gpgv against the key alone.
+# zip and in the installer, the installer and its uninstaller, and the sums. Every Authenticode
+# signature must verify against that CA and not without it; the program with its signature removed
+# must be the unsigned program byte for byte; the files that nothing signs must be those of the
+# unsigned release; SHA256SUMS.asc must verify with gpgv against the key alone.
 #   tests/release/signed-release.sh [UNSIGNED]    UNSIGNED: the dist folder of the unsigned release of
 #                                                 this commit (CI passes its own); without it, the
 #                                                 unsigned release is made here first
