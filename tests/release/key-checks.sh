@@ -42,6 +42,7 @@ git -C "$clone" -c user.name=test -c user.email=test@example.org commit -q -m "t
 inside=$clone/build-keys
 mkdir -m 700 "$inside"
 cp "$keys/signer.key" "$keys/password" "$keys/passphrase" "$inside/"
+mkdir -m 700 "$inside/gnupg"
 
 mkdir "$work/bin"
 printf '#!/bin/sh\necho "$*" >> "%s"\nexit 1\n' "$work/built" > "$work/bin/cmake"
@@ -101,6 +102,7 @@ gpg key not in the keyring|refused|gpg has no secret key|STARODAVKI_GPG_KEY=0123
 signing key in the tree|refused|STARODAVKI_SIGN_KEY lies inside the source tree|STARODAVKI_SIGN_KEY=$inside/signer.key
 password file in the tree|refused|STARODAVKI_SIGN_PASSWORD_FILE lies inside the source tree|STARODAVKI_SIGN_PASSWORD_FILE=$inside/password
 gpg passphrase file in the tree|refused|STARODAVKI_GPG_PASSWORD_FILE lies inside the source tree|STARODAVKI_GPG_PASSWORD_FILE=$inside/passphrase
+gpg home folder in the tree|refused|gpg's home folder, which holds the secret key, lies inside the source tree|GNUPGHOME=$inside/gnupg
 certificate ending within 30 days|builds|warning: the certificate expires on|STARODAVKI_SIGN_CERT=$keys/ending.pem
 END
 exit $status
