@@ -30,8 +30,9 @@ forget_passphrase() {
 
 prove() {
   # The secret key itself lives in gpg's home folder.
-  case $(realpath "$(gpgconf --list-dirs homedir)")/ in
-    "$root"/*) refuse "gpg's home folder, which holds the secret key, lies inside the source tree: $(gpgconf --list-dirs homedir)" ;;
+  home=$(gpgconf --list-dirs homedir)
+  case $(realpath "$home")/ in
+    "$root"/*) refuse "gpg's home folder, which holds the secret key, lies inside the source tree: $home" ;;
   esac
   gpg --batch --list-secret-keys "$STARODAVKI_GPG_KEY" > /dev/null 2>&1 ||
     refuse "gpg has no secret key $STARODAVKI_GPG_KEY"
