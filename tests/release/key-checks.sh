@@ -16,6 +16,7 @@ git -C "$root" rev-parse HEAD > /dev/null 2>&1 || { echo "the source is not a gi
 work=$(mktemp -d "${TMPDIR:-/tmp}/starodavki-keys.XXXXXX")
 export GNUPGHOME="$work/gnupg"
 trap 'if [ -d "$GNUPGHOME" ]; then gpgconf --kill gpg-agent || true; fi; rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT PIPE TERM
 set -e
 
 # Certificates with their own dates for the one RSA key, an RSA key of another, and an EC key.

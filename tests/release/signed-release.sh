@@ -15,6 +15,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/starodavki-signed.XXXXXX")
 # gpg's agent, started for the throwaway key's folder, goes with it.
 trap 'if [ -d "$work/gnupg" ]; then GNUPGHOME=$work/gnupg gpgconf --kill gpg-agent || true; fi; rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT PIPE TERM
 if [ $# -ge 1 ]; then
   unsigned=$(cd "$1" && pwd)
 else
