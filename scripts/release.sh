@@ -15,7 +15,8 @@
 # chain) sign the Windows program, its installer and uninstaller (scripts/sign-windows.sh);
 # STARODAVKI_GPG_KEY (a key in gpg's keyring, and STARODAVKI_GPG_PASSWORD_FILE) signs the sums,
 # SHA256SUMS.asc (scripts/sign-sums.sh). Without them the release is unsigned. Each key is proven
-# before anything is built. A release that fails leaves no DIST: the earlier one goes at the start,
+# before anything is built. A release that fails leaves no DIST: the earlier one goes at the start
+# (a DIST that holds anything else is refused),
 # and the new one is put together beside it and moved into place once it is whole.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,7 +31,16 @@ linux=$(absolute "${STARODAVKI_RELEASE_LINUX:-build-release}")
 windows=$(absolute "${STARODAVKI_RELEASE_WINDOWS:-build-windows}")
 web=$(absolute "${STARODAVKI_RELEASE_WEB:-build-web}")
 
-rm -rf "$target"
+# Only a folder of release files is removed: DIST named by mistake (a home, the tree, a folder
+# of one's own) is refused and left as it is.
+if [ -e "$target" ]; then
+  if [ ! -d "$target" ] || [ -n "$(find "$target" -mindepth 1 \( -type d -o \( ! -name 'starodavki*' \
+      ! -name 'Starodavki*' ! -name 'SHA256SUMS*' \) \) -print -quit)" ]; then
+    echo "release: $target holds files no release wrote; name another folder, or empty it yourself" >&2
+    exit 1
+  fi
+  rm -rf "$target"
+fi
 
 cd "$root"
 if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then

@@ -106,4 +106,22 @@ gpg passphrase file in the tree|refused|STARODAVKI_GPG_PASSWORD_FILE lies inside
 gpg home folder in the tree|refused|gpg's home folder, which holds the secret key, lies inside the source tree|GNUPGHOME=$inside/gnupg
 certificate ending within 30 days|builds|warning: the certificate expires on|STARODAVKI_SIGN_CERT=$keys/ending.pem
 END
+
+# A DIST that holds what no release wrote is refused and kept whole, before anything is built.
+rm -f "$work/built"
+rm -rf "$work/dist"
+mkdir -p "$work/dist/photos"
+echo "a user's own" > "$work/dist/notes.txt"
+name="a folder of one's own as DIST"
+if env PATH="$work/bin:$PATH" timeout 60 "$clone/scripts/release.sh" "$work/dist" > "$work/log" 2>&1 < /dev/null; then
+  fail "the release succeeded"
+elif [ -e "$work/built" ]; then
+  fail "refused only once the build had begun"
+elif [ ! -f "$work/dist/notes.txt" ] || [ ! -d "$work/dist/photos" ]; then
+  fail "the folder's own files were deleted"
+elif ! grep -q -F "holds files no release wrote" "$work/log"; then
+  fail "it does not say why"
+else
+  echo "ok: $name (refused)"
+fi
 exit $status
