@@ -61,7 +61,8 @@ async function convert(page) {
 // The worker active, its cache filled: what one visit leaves.
 function kept(page) {
   return page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
+    await Promise.race([navigator.serviceWorker.ready,
+      new Promise((resolve, reject) => setTimeout(() => reject(new Error('no service worker active')), 15000))]);
     return caches.keys();
   });
 }
