@@ -79,11 +79,15 @@
   }
 
   // Once the program runs, its files are kept for starting with no network (the build's
-  // page names the worker that keeps them).
+  // page names the worker that keeps them). The worker copies the whole .wasm: not before
+  // the program has built its windows (a second after the first frame) and the browser is idle.
   function keepForOffline() {
     const worker = program.dataset.serviceWorker;
-    if (worker && 'serviceWorker' in navigator)
-      navigator.serviceWorker.register(worker).catch((error) => console.warn('service worker:', error));
+    if (!worker || !('serviceWorker' in navigator))
+      return;
+    const register = () => navigator.serviceWorker.register(worker)
+      .catch((error) => console.warn('service worker:', error));
+    setTimeout(() => (window.requestIdleCallback ? requestIdleCallback(register, { timeout: 3000 }) : register()), 2000);
   }
 
   if (typeof WebAssembly !== 'object' || typeof createQtAppInstance !== 'function') {
