@@ -45,12 +45,15 @@ function accepts(request, encoding) {
 }
 
 // The file's name in the folder, or null for a request the page has no file for; throws
-// URIError on bad percent-encoding.
+// URIError on a malformed path: bad percent-encoding, or a control character or a folder
+// separator hidden in its encoding.
 function fileName(url) {
   const pathname = url.split('?')[0].split('#')[0];
-  if (!pathname.startsWith('/'))
+  if (!pathname.startsWith('/') || pathname.indexOf('/', 1) >= 0)
     return null;
   const name = pathname === '/' ? 'starodavki.html' : decodeURIComponent(pathname.slice(1));
+  if (/[\u0000-\u001f\u007f/\\]/.test(name))
+    throw new URIError(`malformed path ${url}`);
   return pageName.test(name) ? name : null;
 }
 

@@ -65,11 +65,10 @@ after(() => {
 
 describe('the local server', () => {
   test('answers a malformed path with a 4xx and goes on serving', async () => {
-    for (const target of ['/a%00.html', '/%E0%A4%A.html', '/%', '/a%2F..%2F..%2Fsecret.txt', '/..%2Fsecret.txt',
-      '/program%2FCMakeCache.txt', '/%2e%2e/secret.txt', 'http://127.0.0.1/starodavki.html', '*']) {
-      const { status } = await get(target);
-      assert.ok(status >= 400 && status < 500, `${target}: ${status}`);
-    }
+    for (const [target, status] of [['/a%00.html', 400], ['/loader.js%0A', 400], ['/%E0%A4%A.html', 400], ['/%', 400],
+      ['/a%2F..%2F..%2Fsecret.txt', 400], ['/..%2Fsecret.txt', 400], ['/program%2FCMakeCache.txt', 400],
+      ['/..%5Csecret.txt', 400], ['/%2e%2e%2fsecret.txt', 400], ['/%2e%2e/secret.txt', 404], ['http://127.0.0.1/starodavki.html', 404], ['*', 404]])
+      assert.equal((await get(target)).status, status, target);
     assert.equal((await get('/starodavki.html')).status, 200);
   });
 
