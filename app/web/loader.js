@@ -39,7 +39,7 @@
     return response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
   }
 
-  // Reads a copy of the answer as it comes, and gives its bytes.
+  // Reads a copy of the answer as it comes, and gives its pieces.
   async function download(response) {
     const size = downloadSize(response);
     progress.hidden = false;
@@ -57,9 +57,9 @@
       if (size)
         progress.value = Math.min(loaded, size);
     }
-    message.textContent = 'Запуск…';
+    message.textContent = 'Запускъ…';
     progress.removeAttribute('value');
-    return new Blob(chunks).arrayBuffer();
+    return chunks;
   }
 
   // Compiled while it downloads; a host that sends .wasm under another type than
@@ -68,13 +68,13 @@
     const response = await fetch(wasmFile, { credentials: 'same-origin' });
     if (!response.ok)
       throw new Error(`${wasmFile}: ${response.status} ${response.statusText}`);
-    const bytes = download(response.clone());
+    const pieces = download(response.clone());
     try {
       return await WebAssembly.instantiateStreaming(response, imports);
     } catch (error) {
       if (!(error instanceof TypeError))
         throw error;
-      return WebAssembly.instantiate(await bytes, imports);
+      return WebAssembly.instantiate(await new Blob(await pieces).arrayBuffer(), imports);
     }
   }
 

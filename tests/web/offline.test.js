@@ -131,7 +131,7 @@ describe('the page, served', () => {
     assert.deepEqual(values, [...values].sort((a, b) => a - b), 'never going back');
     const last = seen.at(-1);
     assert.equal(last.value, null, 'then busy, with no amount');
-    assert.equal(last.message, 'Запуск…');
+    assert.equal(last.message, 'Запускъ…');
     assert.equal(await page.isVisible('#status'), false, 'gone once the program runs');
   });
 
@@ -155,6 +155,31 @@ describe('the page, served', () => {
     await page.reload();
     await shown(page, 'MainForm');
     assert.equal(await convert(page), '177,8 см.');
+  });
+});
+
+describe('the page, from a host that sends .wasm under another type', () => {
+  let server;
+  let url;
+  before(async () => {
+    ({ server, url } = await serve(folder));
+  });
+  after(() => stop(server));
+
+  test('still starts, compiled from the whole download', async () => {
+    const context = await browser.newContext({ locale: 'ru-RU', viewport });
+    try {
+      const page = await context.newPage();
+      await page.route('**/*.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+      });
+      await page.goto(url);
+      await shown(page, 'MainForm');
+      assert.equal(await page.evaluate(() => globalThis.starodavkiControlText('Label6')), 'Стародавки');
+    } finally {
+      await context.close();
+    }
   });
 });
 
