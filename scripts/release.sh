@@ -91,9 +91,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$linux/CMakeCache.txt")
 
 cp "$linux"/starodavki_"$version"_*.deb "$windows/Starodavki-$version-win64-setup.exe" \
   "$windows/Starodavki-$version-win64.zip" "$dist/"
-(cd "$web" && "$root/scripts/make-zip.py" "$dist/starodavki-$version-web.zip" starodavki.html loader.js \
-  starodavki.js starodavki.wasm starodavki.ico licence-starodavki.txt licence-fonts-inter.txt \
-  licence-fonts-liberation2.txt licence-fonts-paratype.txt licence-fonts-dejavu-core.txt)
+# Each pattern names one file of the build (its digest in the name), in a fixed order.
+(cd "$web" && "$root/scripts/make-zip.py" "$dist/starodavki-$version-web.zip" starodavki.html loader.*.js \
+  starodavki.*.js starodavki.*.js.gz starodavki.*.js.br starodavki.*.wasm starodavki.*.wasm.gz \
+  starodavki.*.wasm.br service-worker.js starodavki.webmanifest starodavki.ico icon-192.png icon-512.png \
+  licence-starodavki.txt licence-fonts-inter.txt licence-fonts-liberation2.txt licence-fonts-paratype.txt \
+  licence-fonts-dejavu-core.txt)
 git archive --format=tar.gz --prefix="starodavki-$version/" -o "$dist/starodavki-$version.tar.gz" "$commit"
 (export LC_ALL=C && cd "$dist" && sha256sum -- * > SHA256SUMS)
 [ -z "${STARODAVKI_GPG_KEY:-}" ] || "$root/scripts/sign-sums.sh" "$dist/SHA256SUMS"

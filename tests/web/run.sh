@@ -1,8 +1,8 @@
 #!/bin/sh
 # The browser tests: builds the test page into build-web-test (scripts/build-web.sh with the
 # hook that reads shown controls), installs the pinned playwright-core from package-lock.json
-# and runs tests/web/page.test.js in Debian's Chromium, headless, the page served from
-# 127.0.0.1.
+# and runs tests/web/page.test.js and offline.test.js (a slow line, the app, no network) in
+# Debian's Chromium, headless, the page served from 127.0.0.1.
 #   tests/web/run.sh              build, then test
 #   tests/web/run.sh --no-build   test the page already in build-web-test
 # Needs what scripts/build-web.sh needs, and Debian's chromium, nodejs and npm.
@@ -17,4 +17,5 @@ if ! node -e "require('playwright-core')" 2>/dev/null \
        "$(node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")" ]; then
   npm ci --no-audit --no-fund
 fi
-STARODAVKI_WEB_PAGE="$root/build-web-test" node --test page.test.js
+# One file after the other: the page's timing checks get the machine to themselves.
+STARODAVKI_WEB_PAGE="$root/build-web-test" node --test --test-concurrency=1 page.test.js offline.test.js
