@@ -264,7 +264,8 @@ echo "uninstalled: nothing left"
 # exit code given; returns at once, with what the uninstaller may have left running.
 run_registered() {
   local expected=$1 mode=$2 value=$3 appended=${4:-} status=0
-  wine "$build/run_registered.exe" "${hive[$mode]}" "$uninstall_key" "$value" "$appended" || status=$?
+  # A silent uninstall that shows a window instead waits for no one: 124 after 2 minutes.
+  timeout 120 wine "$build/run_registered.exe" "${hive[$mode]}" "$uninstall_key" "$value" "$appended" || status=$?
   [ "$status" -eq "$expected" ] || fail "$mode: $value$appended ended with $status, not $expected"
 }
 
