@@ -7,7 +7,9 @@
 #   3. its installer, silently: for the user alone and for everyone (files, shortcut
 #      and Apps & Features entry in each mode's places, the program started by its
 #      shortcut), an upgrade from an older version packed here, an older version
-#      refused over a newer, a repair, and uninstalls that leave nothing.
+#      refused over a newer, a repair, and uninstalls that leave nothing; the registered
+#      commands run as deployment tools run them (switches appended, an install at once
+#      after), in odd folders, and by keyboard; and a stand-in that is no administrator.
 #   tests/windows/run.sh [OUT]     default: build-windows, as scripts/build-windows.sh leaves it
 # Needs what tests/windows/wine-session.sh needs, xclip, and CMake's cpack with Debian's nsis
 # to pack an older installer (scripts/setup-debian.sh test provides them all).
@@ -497,3 +499,17 @@ log_lines >/dev/null
 left=$(traces)
 [ -z "$left" ] || fail "left after the stand-in's uninstalls:"$'\n'"$left"
 echo "the program was started by the installer the user began, unelevated"
+step "the registered UninstallString by keyboard, as Apps & Features runs it"
+run_silently 0 "$installer" /S /CurrentUser
+wine "$build/run_registered.exe" HKCU "$uninstall_key" UninstallString "" >/dev/null 2>&1 &
+app_pid=$!
+wizard=$(window "Удаление Стародавки.*")
+next_page "$wizard" 3   # confirmation: "Удалить"
+next_page "$wizard"     # the progress page, finished
+next_page "$wizard"     # finish: "Готово"
+timeout 30 tail --pid="$app_pid" -f /dev/null || fail "the uninstaller did not end after its finish page"
+wait "$app_pid" || fail "the registered UninstallString ended with $?, not 0"
+timeout 120 wineserver -w
+expect_absent CurrentUser
+echo "its pages by keyboard, then nothing left"
+
