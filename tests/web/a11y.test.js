@@ -14,14 +14,14 @@ const { serve } = require('./serve.js');
 
 const folder = process.env.STARODAVKI_WEB_PAGE || path.join(__dirname, '../../build-web-test');
 
-// The lines of one live region, oldest first: each line's text, and the DOM node that holds it.
-function regionLines(nodes, live) {
+// The lines of a live region (the accessibility node of that DOM node), oldest first: each
+// line's text, and the DOM node that holds it.
+function regionLines(nodes, regionNode) {
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
   const children = (node) => (node.childIds || []).map((id) => byId.get(id)).filter((child) => child && !child.ignored);
   const text = (node) => (node.role?.value === 'StaticText' ? node.name.value : children(node).map(text).join(''));
-  const region = nodes.find((node) => !node.ignored
-    && node.properties?.some((property) => property.name === 'live' && property.value.value === live));
-  assert.ok(region, `no ${live} live region in the accessibility tree`);
+  const region = nodes.find((node) => node.backendDOMNodeId === regionNode && !node.ignored);
+  assert.ok(region, 'the live region is not in the accessibility tree');
   // A repeated line ends in a no-break space, for Orca.
   return children(region).map((line) => ({ text: text(line).trimEnd(), node: line.backendDOMNodeId }));
 }
@@ -59,9 +59,20 @@ class Listener {
     return this.context.close();
   }
 
+  // The page's two live regions: the focus interrupts what is said, a result waits its turn.
   async lines(region) {
+    const [selector, live] = region === 'focus' ? ['#speech-focus', 'assertive'] : ['#speech-result', 'polite'];
+    if (!this.regions?.[region]) {
+      const { root } = await this.cdp.send('DOM.getDocument');
+      const { nodeId } = await this.cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+      const { node } = await this.cdp.send('DOM.describeNode', { nodeId });
+      this.regions = { ...this.regions, [region]: node.backendNodeId };
+    }
     const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
-    return regionLines(nodes, region === 'focus' ? 'assertive' : 'polite');
+    const regionNode = nodes.find((node) => node.backendDOMNodeId === this.regions[region]);
+    assert.ok(regionNode?.properties?.some((property) => property.name === 'live' && property.value.value === live),
+      `${selector} is no ${live} live region`);
+    return regionLines(nodes, this.regions[region]);
   }
 
   // The newest line of a region once it reads as expected (a text, or a pattern), or

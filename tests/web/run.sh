@@ -1,8 +1,9 @@
 #!/bin/sh
 # The browser tests: builds the test page into build-web-test (scripts/build-web.sh with the
 # hook that reads shown controls), installs the pinned playwright-core from package-lock.json
-# and runs tests/web/page.test.js and a11y.test.js in Debian's Chromium, headless, the page served from
-# 127.0.0.1.
+# and runs tests/web/page.test.js, offline.test.js (a slow line, the app, no network) and
+# a11y.test.js (what a screen reader hears) in Debian's Chromium, headless, the page served
+# from 127.0.0.1.
 #   tests/web/run.sh              build, then test
 #   tests/web/run.sh --no-build   test the page already in build-web-test
 # Needs what scripts/build-web.sh needs, and Debian's chromium, nodejs and npm.
@@ -17,7 +18,8 @@ if ! node -e "require('playwright-core')" 2>/dev/null \
        "$(node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")" ]; then
   npm ci --no-audit --no-fund
 fi
-STARODAVKI_WEB_PAGE="$root/build-web-test" node --test page.test.js a11y.test.js
+# One file after the other: the page's timing checks get the machine to themselves.
+STARODAVKI_WEB_PAGE="$root/build-web-test" node --test --test-concurrency=1 page.test.js offline.test.js a11y.test.js
 # Orca hears the page in a Chromium window, then a Firefox one (skipped where Orca is missing
 # or another of the same user runs): tests/web/listen.py, its transcript in build-web-test/listening.
 /usr/bin/python3 listen.py "$root/build-web-test" "$root/build-web-test/listening" || [ $? -eq 77 ]
