@@ -21,5 +21,6 @@ fi
 # One file after the other: the page's timing checks get the machine to themselves.
 STARODAVKI_WEB_PAGE="$root/build-web-test" node --test --test-concurrency=1 page.test.js offline.test.js a11y.test.js
 # Orca hears the page in a Chromium window, then a Firefox one (skipped where Orca is missing
-# or another of the same user runs): tests/web/listen.py, its transcript in build-web-test/listening.
-/usr/bin/python3 listen.py "$root/build-web-test" "$root/build-web-test/listening" || [ $? -eq 77 ]
+# or another of the same user runs): tests/web/listen.py. Its work goes to build-web-listening,
+# not into the page's folder, which the offline checks copy whole.
+/usr/bin/python3 listen.py "$root/build-web-test" "$root/build-web-listening" || [ $? -eq 77 ]
