@@ -30,6 +30,8 @@
 #include <QWindow>
 
 #ifdef Q_OS_WASM
+#include "toolkit/PageWindows.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
@@ -289,6 +291,7 @@ int RunWindows()
 #ifdef Q_OS_WASM
     // A browser has no window manager: the frame is Qt's own, known once shown.
     toolkit::centreOnDesktop(*MainForm);
+    toolkit::manageWindowsOnPage();
     // The page runs the loop and the windows live on. Not QApplication::exec:
     // on the web it keeps its own frames by throwing past them to the page, and
     // a frame that catches exceptions on the way gives them back to later calls.
