@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QSet>
+#include <QHash>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <emscripten/val.h>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -33,9 +38,67 @@ QWidget* windowBelow(const QWidget& closed)
     return main && main->isVisible() ? main : nullptr;
 }
 
+QSize screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+// How far to scroll along one axis to show a stretch that starts at start
+// (in the page's view) and runs length pixels, of a view shown pixels long.
+double scrollToShow(double start, double length, double shown)
+{
+    if (start < 0 || length > shown)
+        return start;
+    return std::max(0.0, start + length - shown);
+}
+
+// Scrolls the page as little as it can to show each area in turn (in the
+// program's screen coordinates), or the top left part of one larger than the
+// page: the last one shown stays in view.
+void revealOnPage(std::initializer_list<QRect> areas)
+{
+    using emscripten::val;
+    const val container = val::module_property("qtContainerElements")[0];
+    const val page = val::global("document")["documentElement"];
+    for (const QRect& area : areas) {
+        const val screen = container.call<val>("getBoundingClientRect");
+        const double across = scrollToShow(screen["left"].as<double>() + area.x(), area.width(),
+                                           page["clientWidth"].as<double>());
+        const double down = scrollToShow(screen["top"].as<double>() + area.y(), area.height(),
+                                         page["clientHeight"].as<double>());
+        val::global("window").call<void>("scrollBy", across, down);
+    }
+}
+
+void revealFocus(QWidget* control)
+{
+    if (!control || !isFramedWindow(control->window()))
+        return;
+    // With a little of what lies around the control.
+    const QRect place = QRect(control->mapToGlobal(QPoint()), control->size()).marginsAdded(QMargins(6, 6, 6, 6));
+    revealOnPage({control->window()->frameGeometry(), place});
+}
+
+// Where the screen has grown or shrunk (the page's zoom or size changed), the
+// windows on it are centred on it anew.
+void centreShownWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && isFramedWindow(window))
+            centreOnDesktop(*window);
+    }
+    revealFocus(QApplication::focusWidget());
+}
+
 class PageWindowManager final : public QObject {
 public:
-    using QObject::QObject;
+    explicit PageWindowManager(QObject* parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) { revealFocus(now); });
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            connect(screen, &QScreen::geometryChanged, this, &centreShownWindows);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -61,23 +124,27 @@ private:
         // The page activates a window when it first shows it, as it creates
         // it, but not when it shows it again. (Activated at its first showing
         // as well, a new box would be drawn under the window it belongs to.)
-        if (hiddenBefore_.contains(&window))
-            window.activateWindow();
+        const auto hidden = screenWhenHidden_.constFind(&window);
+        if (hidden == screenWhenHidden_.cend())
+            return;
+        if (*hidden != screenSize())
+            centreOnDesktop(window);
+        window.activateWindow();
     }
 
     // Queued, as a window manager's activation comes: the page's loop takes
     // it up once the closed window's modal loop has ended (runModally).
     void hidden(QWidget& window)
     {
-        if (!hiddenBefore_.contains(&window)) {
-            hiddenBefore_.insert(&window);
-            connect(&window, &QObject::destroyed, this, [this](QObject* gone) { hiddenBefore_.remove(gone); });
-        }
+        if (!screenWhenHidden_.contains(&window))
+            connect(&window, &QObject::destroyed, this, [this](QObject* gone) { screenWhenHidden_.remove(gone); });
+        // Reopened on a screen of another size, it is centred again.
+        screenWhenHidden_.insert(&window, screenSize());
         if (QWidget* below = windowBelow(window); below && below != &window)
             below->activateWindow();
     }
 
-    QSet<const QObject*> hiddenBefore_;
+    QHash<const QObject*, QSize> screenWhenHidden_;
 };
 
 } // namespace
