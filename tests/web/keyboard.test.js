@@ -19,7 +19,9 @@ const browserName = process.env.STARODAVKI_WEB_BROWSER || 'chromium';
 
 const activeTitle = [48, 140, 198];
 
-function launch({ webgl = true } = {}) {
+// A zoomed page (scale) is drawn by a browser started at that scale factor, as on a screen
+// set to it: Chromium's own, not an emulation; Firefox's set per page (Program.start).
+function launch({ webgl = true, scale = 1, size = [1024, 768] } = {}) {
   if (browserName === 'firefox') {
     return puppeteer.launch({
       browser: 'firefox',
@@ -35,8 +37,20 @@ function launch({ webgl = true } = {}) {
     browser: 'chrome',
     executablePath: chromiumOnPath(),
     headless: true,
-    args: ['--no-sandbox', '--lang=ru-RU', webgl ? '--enable-unsafe-swiftshader' : '--disable-3d-apis'],
+    defaultViewport: null,
+    args: ['--no-sandbox', '--lang=ru-RU', webgl ? '--enable-unsafe-swiftshader' : '--disable-3d-apis',
+      `--force-device-scale-factor=${scale}`, `--window-size=${size.join(',')}`],
   });
+}
+
+// Chromium's window made as large as gives the page that view: a real window, not an emulation.
+async function resizeWindow(page, { width, height }) {
+  const session = await page.createCDPSession();
+  const { windowId } = await session.send('Browser.getWindowForTarget');
+  const [aroundWidth, aroundHeight] = await page.evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
+  await session.send('Browser.setWindowBounds', { windowId,
+    bounds: { width: width + aroundWidth, height: height + aroundHeight } });
+  await session.detach();
 }
 
 let server;
@@ -54,7 +68,10 @@ const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 class Program {
   static async start(browser, viewport) {
     const page = await browser.newPage();
-    await page.setViewport(viewport);
+    if (browserName === 'firefox')
+      await page.setViewport(viewport);
+    else
+      await resizeWindow(page, viewport);
     const program = new Program(page);
     page.on('console', (message) => {
       if (message.type() === 'error')
@@ -188,6 +205,7 @@ describe(`the page by keyboard, in ${browserName}`, () => {
   before(async () => {
     browser = await launch();
     program = await Program.start(browser, { width: 1024, height: 768 });
+    assert.deepEqual(await program.page.evaluate(() => [innerWidth, innerHeight]), [1024, 768]);
     await program.clickIn();
   });
   after(() => browser?.close());
@@ -263,13 +281,16 @@ describe(`the page by keyboard, in ${browserName}`, () => {
 describe(`a short page zoomed to 150 %, in ${browserName}`, () => {
   let browser;
   before(async () => {
-    browser = await launch();
+    browser = await launch({ scale: 1.5, size: [911, 417] });
   });
   after(() => browser?.close());
 
   test('at 911 x 417 CSS pixels and a device pixel ratio of 1.5, "Переводъ" is reached and used', async () => {
     const program = await Program.start(browser, { width: 911, height: 417, deviceScaleFactor: 1.5 });
-    assert.equal(await program.page.evaluate(() => devicePixelRatio), 1.5);
+    // A 1366-pixel screen at 1.5 is 910.67 CSS pixels wide: the view is rounded.
+    const [width, height, ratio] = await program.page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]);
+    assert.ok(Math.abs(width - 911) <= 1 && Math.abs(height - 417) <= 1, `${width} x ${height}`);
+    assert.equal(ratio, 1.5);
     await program.clickIn();
     await program.press('Space');
     await program.waitFor('DlinaForm');
