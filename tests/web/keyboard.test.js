@@ -9,6 +9,7 @@
 const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
 const path = require('node:path');
+const { execFileSync } = require('node:child_process');
 const puppeteer = require('puppeteer-core');
 const { chromiumOnPath } = require('./chromium.js');
 const { decode } = require('./png.js');
@@ -68,9 +69,9 @@ const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 class Program {
   static async start(browser, viewport) {
     const page = await browser.newPage();
-    if (browserName === 'firefox')
+    if (viewport && browserName === 'firefox')
       await page.setViewport(viewport);
-    else
+    else if (viewport)
       await resizeWindow(page, viewport);
     const program = new Program(page);
     page.on('console', (message) => {
@@ -145,9 +146,10 @@ class Program {
     assert.fail(`Tab never reached ${control}`);
   }
 
-  // The one click: on the main window's slogan band, where nothing happens.
+  // The one click: on the main window's top band, left of its picture buttons, where nothing
+  // happens.
   async clickIn() {
-    const band = await this.rect('Panel4');
+    const band = await this.rect('Panel1');
     const screen = await this.screenOnPage();
     await this.page.mouse.click(screen.x + band.x + 5, screen.y + band.y + 5);
     await pause(200);
@@ -317,6 +319,48 @@ describe(`a short page zoomed to 150 %, in ${browserName}`, () => {
     await program.press('Space');
     await program.page.waitForFunction(() => globalThis.starodavkiControlText('Edit4') !== '', { timeout: 5000 });
     assert.equal(await program.text('Edit4'), '16');
+    assert.deepEqual(program.errors, []);
+  });
+});
+
+// Whether a window's frame lies whole on the program's screen, centred on it.
+async function assertCentred(program, window) {
+  const { frame } = await program.rect(window);
+  const screen = await program.page.evaluate(() => {
+    const { width, height } = document.getElementById('screen').getBoundingClientRect();
+    return { width, height };
+  });
+  const where = `${window} at ${JSON.stringify(frame)} on ${JSON.stringify(screen)}`;
+  assert.ok(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= screen.width
+    && frame.y + frame.height <= screen.height, where);
+  assert.ok(Math.abs(frame.x + frame.width / 2 - screen.width / 2) <= 1
+    && Math.abs(frame.y + frame.height / 2 - screen.height / 2) <= 1, where);
+}
+
+describe(`the browser's own zoom (Ctrl+plus), in ${browserName}`, () => {
+  let browser;
+  before(async () => {
+    browser = await launch();
+  });
+  after(() => browser?.close());
+
+  // The keystroke goes to the browser's window on the X display, as a user's does: headless,
+  // Chromium has no window and no key of its zooms.
+  test('keeps the windows whole and centred from 100 to 200 %', { skip: browserName !== 'firefox' }, async () => {
+    const program = await Program.start(browser, null);
+    await assertCentred(program, 'MainForm');
+    for (let zooms = 0; zooms < 10 && await program.page.evaluate(() => devicePixelRatio) < 2; ++zooms) {
+      execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'firefox', 'windowfocus', '--sync',
+        'key', 'ctrl+plus']);
+      await pause(500);
+      await program.frame();
+      await assertCentred(program, 'MainForm');
+    }
+    assert.equal(await program.page.evaluate(() => devicePixelRatio), 2);
+    await program.clickIn();
+    await program.press('Space');
+    await program.waitFor('DlinaForm');
+    await assertCentred(program, 'DlinaForm');
     assert.deepEqual(program.errors, []);
   });
 });
