@@ -38,6 +38,17 @@ function gzipped(folder, files) {
   return files.reduce((sum, file) => sum + zlib.gzipSync(fs.readFileSync(path.join(folder, file)), { level: 9 }).length, 0);
 }
 
+// The page's files and its .wasm, by the names the build wrote into the page (a page without
+// them loads the .wasm named like its script).
+function pageFiles(folder, html) {
+  const page = fs.readFileSync(path.join(folder, html), 'utf8');
+  const named = (pattern) => [...page.matchAll(pattern)].map((match) => match[1]);
+  const scripts = named(/<script[^>]* src="([^"]+)"/g);
+  const wasm = named(/data-wasm="([^"]+)"/g)[0] || scripts[0].replace(/\.js$/, '.wasm');
+  const icons = named(/<link rel="icon" href="([^"]+)"/g);
+  return { html, wasm, files: [html, ...scripts, wasm, ...icons] };
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -46,10 +57,8 @@ function median(values) {
 (async () => {
   const [pageFolder, labelFolder] = process.argv.slice(2);
   const pages = {
-    starodavki: { folder: pageFolder, html: 'starodavki.html', wasm: 'starodavki.wasm',
-      files: ['starodavki.html', 'loader.js', 'starodavki.js', 'starodavki.wasm', 'starodavki.ico'] },
-    'one label': { folder: labelFolder, html: 'minimal-label.html', wasm: 'minimal-label.wasm',
-      files: ['minimal-label.html', 'loader.js', 'minimal-label.js', 'minimal-label.wasm'] },
+    starodavki: { folder: pageFolder, ...pageFiles(pageFolder, 'starodavki.html') },
+    'one label': { folder: labelFolder, ...pageFiles(labelFolder, 'minimal-label.html') },
   };
   const browser = await chromium.launch({ executablePath: chromiumOnPath(),
     args: ['--enable-unsafe-swiftshader'] });

@@ -12,7 +12,7 @@ root=$(dirname "$here")
 page=${1:-$root/build-web}
 label=${BENCH_BUILD:-$root/build-web-bench}
 
-[ -f "$page/starodavki.wasm" ] || "$root/scripts/build-web.sh" "$page" >&2
+[ -f "$page/starodavki.html" ] || "$root/scripts/build-web.sh" "$page" >&2
 qt=$("$root/scripts/build-qt-web.sh")
 eval "$("$root/scripts/build-qt-web.sh" --env)"
 cmake -S "$here/minimal" -B "$label" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

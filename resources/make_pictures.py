@@ -572,6 +572,7 @@ def ico_bytes(img):
 
 
 DESKTOP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+WEB_ICON_SIZES = (192, 512)
 POSTER_FRAME = (2, 2, 78.5, 71.5)  # the outer edge of the pink frame, in design pixels
 
 
@@ -597,6 +598,11 @@ def write_icons():
     os.makedirs(icons, exist_ok=True)
     for size in DESKTOP_ICON_SIZES:
         desktop_icon(size).save(os.path.join(icons, f"{size}.png"), format="PNG", optimize=True)
+    # The web page's, for a browser that installs it as an app.
+    web = os.path.join(HERE, "web")
+    os.makedirs(web, exist_ok=True)
+    for size in WEB_ICON_SIZES:
+        desktop_icon(size).save(os.path.join(web, f"icon-{size}.png"), format="PNG", optimize=True)
 
 
 

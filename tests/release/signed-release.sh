@@ -1,10 +1,10 @@
 #!/bin/sh
-# A signed release: with a throwaway code-signing certificate (from a throwaway CA) and gpg key,
-# made here, scripts/release.sh signs the program in the zip and in the installer, the installer and
-# its uninstaller, and the sums. Every Authenticode signature must verify against that CA and not
-# without it; the program with its signature removed must be the unsigned program byte for byte; the
-# files that nothing signs must be those of the unsigned release; SHA256SUMS.asc must verify with
-# gpgv against the key alone.
+# A signed release: with a throwaway code-signing certificate (from a throwaway CA, its key with a
+# password) and gpg key (with a passphrase), made here, scripts/release.sh signs the program in the
+# zip and in the installer, the installer and its uninstaller, and the sums. Every Authenticode
+# signature must verify against that CA and not without it; the program with its signature removed
+# must be the unsigned program byte for byte; the files that nothing signs must be those of the
+# unsigned release; SHA256SUMS.asc must verify with gpgv against the key alone.
 #   tests/release/signed-release.sh [UNSIGNED]    UNSIGNED: the dist folder of the unsigned release of
 #                                                 this commit (CI passes its own); without it, the
 #                                                 unsigned release is made here first
@@ -15,6 +15,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/starodavki-signed.XXXXXX")
 # gpg's agent, started for the throwaway key's folder, goes with it.
 trap 'if [ -d "$work/gnupg" ]; then GNUPGHOME=$work/gnupg gpgconf --kill gpg-agent || true; fi; rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT PIPE TERM
 if [ $# -ge 1 ]; then
   unsigned=$(cd "$1" && pwd)
 else
@@ -26,47 +27,23 @@ fail() {
   exit 1
 }
 
-# The certificates, outside the tree as release.sh requires; the key has a password, read from a file.
+# The keys, outside the tree as release.sh requires, with a password and a passphrase read from files.
 keys=$work/keys
 mkdir -m 700 "$keys"
-cat > "$keys/openssl.cnf" <<'END'
-[req]
-distinguished_name = name
-prompt = no
-[name]
-CN = Throwaway test CA
-[ca]
-basicConstraints = critical, CA:true
-keyUsage = critical, keyCertSign
-subjectKeyIdentifier = hash
-[signer]
-basicConstraints = critical, CA:false
-keyUsage = critical, digitalSignature
-extendedKeyUsage = codeSigning
-subjectKeyIdentifier = hash
-authorityKeyIdentifier = keyid
-END
-openssl req -x509 -config "$keys/openssl.cnf" -extensions ca -newkey rsa:2048 -noenc \
-  -keyout "$keys/ca.key" -out "$keys/ca.pem" -days 2 2>/dev/null
-echo "a throwaway password" > "$keys/password"
-openssl req -newkey rsa:2048 -keyout "$keys/signer.key" -passout "file:$keys/password" \
-  -out "$keys/signer.csr" -subj "/CN=Starodavki test signer" 2>/dev/null
-openssl x509 -req -in "$keys/signer.csr" -CA "$keys/ca.pem" -CAkey "$keys/ca.key" -CAcreateserial \
-  -days 2 -extfile "$keys/openssl.cnf" -extensions signer -out "$keys/signer.pem" 2>/dev/null
 export GNUPGHOME="$work/gnupg"
-mkdir -m 700 "$GNUPGHOME"
-gpg --batch --quiet --passphrase '' --quick-gen-key "Starodavki test <test@example.org>" ed25519 sign 1d
-fingerprint=$(gpg --batch --with-colons --list-secret-keys | awk -F: '$1 == "fpr" { print $10; exit }')
+. "$root/tests/release/throwaway-keys.sh"
 gpg --batch --export "$fingerprint" > "$keys/release-key.gpg"
 
 # The Windows tests are left out: the program is the same file either way.
-STARODAVKI_SIGN_CERT=$keys/signer.pem STARODAVKI_SIGN_KEY=$keys/signer.key \
-  STARODAVKI_SIGN_PASSWORD_FILE=$keys/password STARODAVKI_GPG_KEY=$fingerprint \
+STARODAVKI_SIGN_CERT=$keys/good.pem STARODAVKI_SIGN_KEY=$keys/signer.key \
+  STARODAVKI_SIGN_PASSWORD_FILE=$keys/password STARODAVKI_SIGN_CA=$keys/ca.pem \
+  STARODAVKI_GPG_KEY=$fingerprint STARODAVKI_GPG_PASSWORD_FILE=$keys/passphrase \
   STARODAVKI_WINDOWS_TESTS=OFF "$root/scripts/release.sh" "$work/signed" > "$work/release.log" 2>&1 || {
   cat "$work/release.log"
   fail "the signed release failed"
 }
 grep -q "^release: unsigned" "$work/release.log" && fail "a release given keys says it is unsigned"
+grep "^sign-windows: warning" "$work/release.log" && fail "a release with good keys warns"
 
 signed=$work/signed
 version=$(sed -n 's/^project(starodavki VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")

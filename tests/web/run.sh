@@ -2,7 +2,8 @@
 # The browser tests: builds the test page into build-web-test (scripts/build-web.sh with the
 # hook that reads shown controls), installs the pinned playwright-core and puppeteer-core from
 # package-lock.json and runs, against the page served from 127.0.0.1,
-#   page.test.js       in Debian's Chromium, headless, driven by playwright-core;
+#   page.test.js and offline.test.js (a slow line, the app, no network)
+#                      in Debian's Chromium, headless, driven by playwright-core;
 #   keyboard.test.js   by keyboard alone, in Debian's Chromium, headless, and in Debian's
 #                      Firefox ESR in a real window on a private X display (xvfb-run): headless,
 #                      it has no WebGL. Both driven by puppeteer-core.
@@ -24,6 +25,7 @@ if ! pinned playwright-core || ! pinned puppeteer-core; then
   npm ci --no-audit --no-fund
 fi
 export STARODAVKI_WEB_PAGE="$root/build-web-test"
-node --test page.test.js
+# One file after the other: the page's timing checks get the machine to themselves.
+node --test --test-concurrency=1 page.test.js offline.test.js
 STARODAVKI_WEB_BROWSER=chromium node --test keyboard.test.js
 STARODAVKI_WEB_BROWSER=firefox xvfb-run -a -s '-screen 0 1280x1024x24' node --test keyboard.test.js

@@ -7,7 +7,9 @@
 #   3. its installer, silently: for the user alone and for everyone (files, shortcut
 #      and Apps & Features entry in each mode's places, the program started by its
 #      shortcut), an upgrade from an older version packed here, an older version
-#      refused over a newer, a repair, and uninstalls that leave nothing.
+#      refused over a newer, a repair, and uninstalls that leave nothing; the registered
+#      commands run as deployment tools run them (switches appended, an install at once
+#      after), in odd folders, and by keyboard; and a stand-in that is no administrator.
 #   tests/windows/run.sh [OUT]     default: build-windows, as scripts/build-windows.sh leaves it
 # Needs what tests/windows/wine-session.sh needs, xclip, and CMake's cpack with Debian's nsis
 # to pack an older installer (scripts/setup-debian.sh test provides them all).
@@ -258,11 +260,21 @@ left=$(traces)
 [ -z "$left" ] || fail "left after uninstalling both:"$'\n'"$left"
 echo "uninstalled: nothing left"
 
-# Runs an entry's QuietUninstallString as a deployment tool would (the test above checks its form:
-# the uninstaller run in place, /MODE /S _?=FOLDER) and expects the exit code given.
+# Runs a mode's registered command, UninstallString or QuietUninstallString (the test above checks
+# their form: the uninstaller run in place, /MODE [/S] _?=FOLDER), as a deployment tool does: the
+# value as it is, with the text given appended, given to CreateProcess and waited for. Expects the
+# exit code given; returns at once, with what the uninstaller may have left running.
+run_registered() {
+  local expected=$1 mode=$2 value=$3 appended=${4:-} status=0
+  # A silent uninstall that shows a window instead waits for no one: 124 after 2 minutes.
+  timeout 120 wine "$build/run_registered.exe" "${hive[$mode]}" "$uninstall_key" "$value" "$appended" || status=$?
+  [ "$status" -eq "$expected" ] || fail "$mode: $value$appended ended with $status, not $expected"
+}
+
+# The entry's QuietUninstallString, and everything it started has ended.
 run_quiet_uninstall() {
-  local expected=$1 mode=$2 at=${3:-${folder[$2]}}
-  run_silently "$expected" "$(unix_path "$at\\Uninstall.exe")" "/$mode" /S "_?=$at"
+  run_registered "$@" QuietUninstallString
+  timeout 120 wineserver -w || fail "$2: what the quiet uninstall left running did not end within 2 minutes"
 }
 
 entry_size() {
@@ -275,16 +287,78 @@ run_silently 0 "$installer" /S /CurrentUser
 wine "$(unix_path "${folder[CurrentUser]}\\bin\\starodavki.exe")" >/dev/null 2>&1 &
 app_pid=$!
 main=$(window "Стародавки 2.0")
-# Run in place, the uninstaller is done when wine returns; the program goes on running.
-status=0
-wine "$(unix_path "${folder[CurrentUser]}\\Uninstall.exe")" /CurrentUser /S "_?=${folder[CurrentUser]}" || status=$?
-[ $status -eq 2 ] || fail "the registered uninstall, refused while the program ran, ended with $status, not 2"
-expect_installed CurrentUser "$version" "$files"
+# Run in place, the uninstaller is done when its command returns; the program goes on running.
+# With /S appended, as deployment tools append it, too.
+for appended in "" " /S"; do
+  run_registered 2 CurrentUser QuietUninstallString "$appended"
+  expect_installed CurrentUser "$version" "$files"
+done
 close_program "$main"
 program_size=$(entry_size CurrentUser)
 run_quiet_uninstall 0 CurrentUser
 expect_absent CurrentUser
 echo "refused with 2 while the program ran, the files kept; then 0, and nothing left"
+
+step "the registered commands with switches appended, and an uninstaller told a wrong folder"
+# NSIS takes all after _?= for the folder: appended switches must still find the install.
+for value in UninstallString QuietUninstallString; do
+  run_silently 0 "$installer" /S /CurrentUser
+  run_registered 0 CurrentUser "$value" " /S"
+  timeout 120 wineserver -w
+  expect_absent CurrentUser
+  echo "$value /S: nothing left"
+done
+run_silently 0 "$installer" /S /CurrentUser
+at=${folder[CurrentUser]}
+status=0
+wine "$(unix_path "$at\\Uninstall.exe")" /CurrentUser /S '_?=C:\nowhere' || status=$?
+[ $status -eq 2 ] || fail "the uninstaller told C:\\nowhere ended with $status, not 2"
+expect_installed CurrentUser "$version" "$files"
+echo "told C:\\nowhere: refused with 2, the entry, the shortcut and the files kept"
+
+step "/Upgrade typed by hand removes the whole install"
+[[ $at != *" "* ]] || fail "$at has a space: wine would quote _?= and the uninstaller would not run in place"
+run_silently 0 "$(unix_path "$at\\Uninstall.exe")" /CurrentUser /S /Upgrade "_?=$at"
+expect_absent CurrentUser
+echo "nothing left"
+
+# The usual upgrade script: the registered quiet uninstall, then at once the new install; whatever the
+# old uninstaller left running must not touch the new install's files.
+uninstall_then_install() {
+  local mode=$1 setup=$2
+  run_silently 0 "$setup" /S "/$mode"
+  run_registered 0 "$mode" QuietUninstallString
+  wine "$setup" /S "/$mode" || fail "$mode: the install at once after the uninstall failed"
+  timeout 120 wineserver -w
+  expect_installed "$mode" "$version" "$files"
+  run_quiet_uninstall 0 "$mode"
+  expect_absent "$mode"
+}
+step "uninstalled and at once installed again, for the user alone"
+uninstall_then_install CurrentUser "$installer"
+echo "the new install whole, its uninstaller kept"
+
+step "a folder whose name the command processor would expand, beside a decoy"
+public=C:\\users\\Public
+decoy=$(unix_path "$public")/pc_Windows_NT_x
+mkdir -p "$decoy"
+echo "not the program's" >"$decoy/Uninstall.exe"
+run_silently 0 "$installer" /S /CurrentUser "/D=$public\\pc_%OS%_x"
+[ -f "$(unix_path "$public")/pc_%OS%_x/Uninstall.exe" ] || fail "nothing installed into $public\\pc_%OS%_x"
+run_quiet_uninstall 0 CurrentUser
+[ ! -e "$(unix_path "$public")/pc_%OS%_x" ] || fail "left: $(find "$(unix_path "$public")/pc_%OS%_x")"
+[ "$(cat "$decoy/Uninstall.exe" 2>/dev/null)" = "not the program's" ] || fail "the decoy $decoy/Uninstall.exe was touched"
+rm -rf "$decoy"
+echo "pc_%OS%_x removed, the decoy in pc_Windows_NT_x kept"
+
+step "for everyone into Program Files by its short name"
+short=$(winepath -s 'C:\Program Files' | tr -d '\r')
+[ "$short" != 'C:\Program Files' ] || fail "wine gives no short name of C:\\Program Files"
+run_silently 0 "$installer" /S /AllUsers "/D=$short\\Стародавки"
+expect_installed AllUsers "$version" "$files"
+run_quiet_uninstall 0 AllUsers
+expect_absent AllUsers
+echo "/D=$short\\Стародавки: installed into ${folder[AllUsers]}, by that name in its entry"
 
 step "the installed size counts what the installer wrote"
 shared='C:\Shared'
@@ -294,7 +368,7 @@ run_silently 0 "$installer" /S /CurrentUser "/D=$shared"
 [ "$(entry_size CurrentUser)" = "$program_size" ] ||
   fail "EstimatedSize in $shared is $(entry_size CurrentUser), not $program_size as in a folder of its own"
 echo "EstimatedSize $((program_size)) KB, in its own folder and beside a user's 50 MB alike"
-run_quiet_uninstall 0 CurrentUser "$shared"
+run_quiet_uninstall 0 CurrentUser
 left=$(cd "$(unix_path "$shared")" && find . | LC_ALL=C sort | tr '\n' ' ')
 [ "$left" = ". ./users-own.bin " ] || fail "uninstalling from $shared left \"$left\", not the user's file alone"
 
@@ -339,7 +413,8 @@ makensis -V2 "-DSTAND_IN_LOG=$stand_in_log" "$scratch/standin.nsi" >/dev/null
 log_lines() {
   local log
   log=$(unix_path "$stand_in_log")
-  [ -f "$log" ] && iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r'
+  # The uninstaller names the process that elevated it by its id, which differs from run to run.
+  [ -f "$log" ] && iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r' | sed 's|/CallerId=[0-9]* |/CallerId=ID |'
   rm -f "$log"
 }
 expect_logged() {
@@ -355,13 +430,21 @@ expect_installed AllUsers "$version" "$files"
 # By hand, the uninstaller first copies itself into the user's temporary folder; the copy elevates
 # the uninstaller in the install folder.
 run_silently 0 "$(unix_path "$at\\Uninstall.exe")" /S
-expect_logged "uninstall by hand" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers _?=$at]"
+expect_logged "uninstall by hand" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers /CallerId=ID _?=$at]"
 expect_absent AllUsers
 run_silently 0 "$standin" /S /AllUsers
 log_lines >/dev/null
 run_quiet_uninstall 0 AllUsers
-expect_logged "the registered uninstall" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers _?=$at]"
+expect_logged "the registered uninstall" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers /CallerId=ID _?=$at]"
 expect_absent AllUsers
+run_silently 0 "$standin" /S /AllUsers
+log_lines >/dev/null
+run_registered 0 AllUsers UninstallString " /S"
+timeout 120 wineserver -w
+expect_logged "UninstallString /S" "RunElevated: file=[$at\\Uninstall.exe] params=[/S /AllUsers /CallerId=ID _?=$at]"
+expect_absent AllUsers
+uninstall_then_install AllUsers "$standin"
+log_lines >/dev/null
 echo "only the uninstaller in the install folder is elevated, and it leaves nothing"
 
 step "the stand-in's pages: Browse keeps the folder's name, the finish page starts the program unelevated"
@@ -416,3 +499,17 @@ log_lines >/dev/null
 left=$(traces)
 [ -z "$left" ] || fail "left after the stand-in's uninstalls:"$'\n'"$left"
 echo "the program was started by the installer the user began, unelevated"
+step "the registered UninstallString by keyboard, as Apps & Features runs it"
+run_silently 0 "$installer" /S /CurrentUser
+wine "$build/run_registered.exe" HKCU "$uninstall_key" UninstallString "" >/dev/null 2>&1 &
+app_pid=$!
+wizard=$(window "Удаление Стародавки.*")
+next_page "$wizard" 3   # confirmation: "Удалить"
+next_page "$wizard"     # the progress page, finished
+next_page "$wizard"     # finish: "Готово"
+timeout 30 tail --pid="$app_pid" -f /dev/null || fail "the uninstaller did not end after its finish page"
+wait "$app_pid" || fail "the registered UninstallString ended with $?, not 0"
+timeout 120 wineserver -w
+expect_absent CurrentUser
+echo "its pages by keyboard, then nothing left"
+
