@@ -59,7 +59,10 @@ double scrollToShow(double start, double length, double shown)
 void revealOnPage(std::initializer_list<QRect> areas)
 {
     using emscripten::val;
-    const val container = val::module_property("qtContainerElements")[0];
+    const val containers = val::module_property("qtContainerElements");
+    if (!containers.as<bool>())
+        return; // Qt's own canvas, not one the page gave it
+    const val container = containers[0];
     const val page = val::global("document")["documentElement"];
     for (const QRect& area : areas) {
         const val screen = container.call<val>("getBoundingClientRect");
