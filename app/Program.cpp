@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #ifdef Q_OS_WASM
+#include "toolkit/PageWindows.h"
 #include "toolkit/access/WebBridge.h"
 
 #include <emscripten.h>
@@ -120,6 +121,17 @@ void CreateOtherForms()
 }
 
 #ifdef Q_OS_WASM
+// Qt's web clipboard reports every copy that succeeds as a warning, which the
+// page would write to the browser's console at each Ctrl+C.
+QtMessageHandler qtMessageHandler = nullptr;
+
+void withoutCopyReports(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.trimmed() == QLatin1String("copy succeeeded"))
+        return;
+    qtMessageHandler(type, context, message);
+}
+
 // Once the main window has closed (it hides only then), the program ends with
 // exit code 0, which the page is told (Module.onExit): no loop returns on the
 // web to say so, and Qt announces the last window closed only from within
@@ -292,6 +304,8 @@ int RunWindows()
 #ifdef Q_OS_WASM
     // A browser has no window manager: the frame is Qt's own, known once shown.
     toolkit::centreOnDesktop(*MainForm);
+    toolkit::manageWindowsOnPage();
+    qtMessageHandler = qInstallMessageHandler(&withoutCopyReports);
     // The page runs the loop and the windows live on. Not QApplication::exec:
     // on the web it keeps its own frames by throwing past them to the page, and
     // a frame that catches exceptions on the way gives them back to later calls.

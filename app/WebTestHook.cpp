@@ -109,11 +109,23 @@ emscripten::val controlRect(const std::string& objectName)
     return emscripten::val::null();
 }
 
+// Where the keyboard goes: the active window's name and its focused control's.
+emscripten::val keyboardFocus()
+{
+    emscripten::val result = emscripten::val::object();
+    const QWidget* window = QApplication::activeWindow();
+    const QWidget* control = QApplication::focusWidget();
+    result.set("window", window ? emscripten::val(window->objectName().toStdString()) : emscripten::val::null());
+    result.set("control", control ? emscripten::val(control->objectName().toStdString()) : emscripten::val::null());
+    return result;
+}
+
 // The page's own script knows nothing of it: the tests find it on the page.
 const bool published = [] {
     EM_ASM({
         globalThis.starodavkiControlText = (name) => Module.starodavkiControlText(name);
         globalThis.starodavkiControlRect = (name) => Module.starodavkiControlRect(name);
+        globalThis.starodavkiFocus = () => Module.starodavkiFocus();
     });
     return true;
 }();
@@ -124,4 +136,5 @@ EMSCRIPTEN_BINDINGS(starodavki_web_test_hook)
 {
     emscripten::function("starodavkiControlText", &controlText);
     emscripten::function("starodavkiControlRect", &controlRect);
+    emscripten::function("starodavkiFocus", &keyboardFocus);
 }

@@ -16,8 +16,7 @@ ninja-build nsis xvfb openbox x11-utils xdotool xclip fonts-wine locales libxcb1
 ccache diffoscope-minimal
 orca speech-dispatcher espeak-ng at-spi2-core python3-pyatspi dbus-daemon x11-xserver-utils
 osslsigncode 7zip gpg gpg-agent gpgv openssl
-emscripten brotli chromium nodejs
-firefox-esr"
+emscripten brotli chromium firefox-esr nodejs"
   # The web page's tests take playwright-core through npm, which a node not Debian's own
   # (NodeSource's) brings along and conflicts with.
   command -v npm >/dev/null 2>&1 || packages="$packages npm"

@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -32,6 +33,17 @@ Qt::WindowFlags flagsFor(Frame frame)
 
 void setMainWindow(QWidget* window) { mainWindowStorage() = window; }
 QWidget* mainWindow() { return mainWindowStorage(); }
+
+void runModally(QDialog& dialog)
+{
+    dialog.exec();
+#ifdef Q_OS_WASM
+    // The loop that ended took the page's last wake-up for itself, and what
+    // the closing queued (the window below made active) would wait for the
+    // next event from the page: the loop is told to look again.
+    QAbstractEventDispatcher::instance()->wakeUp();
+#endif
+}
 
 void fillBackground(QWidget& window, QPalette::ColorRole colour)
 {
@@ -93,13 +105,18 @@ void Form::ShowModal()
         // is unknown while the window is hidden.
         setGeometry(QRect(lastClientPlace_, size()));
     }
-    exec();
+    runModally(*this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
+#ifdef Q_OS_WASM
+        // The page's stand-in for the system's keystroke that closes a window:
+        // the browser keeps Alt+F4, Ctrl+W and Ctrl+F4 for itself.
+        close();
+#endif
         event->accept();
         return;
     case Qt::Key_Enter:

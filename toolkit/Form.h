@@ -28,7 +28,8 @@ public:
     void ShowModal();
 
 protected:
-    // Escape closes nothing; Enter and Return press the focused push button only.
+    // Escape closes nothing (on the web page it closes the window); Enter and
+    // Return press the focused push button only.
     void keyPressEvent(QKeyEvent* event) override;
     // Every way of closing ends here, before the window leaves the screen.
     void done(int result) override;
@@ -37,6 +38,9 @@ private:
     bool shownBefore_ = false;
     QPoint lastClientPlace_; // the client area's top-left corner on the desktop
 };
+
+// Runs a window's or a box's modal loop until the user closes it.
+void runModally(QDialog& dialog);
 
 // Paints a window's background in one of the system's colours: the window
 // colour is QPalette::Base, the button face QPalette::Button.

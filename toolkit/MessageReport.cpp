@@ -117,7 +117,7 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         centreOnDesktop(box);
     }
     giveSpokenNames(box);
-    box.exec();
+    runModally(box);
 }
 
 } // namespace

@@ -90,8 +90,24 @@
     setTimeout(() => (window.requestIdleCallback ? requestIdleCallback(register, { timeout: 3000 }) : register()), 2000);
   }
 
+  // The program draws its windows through WebGL: where the browser offers none (turned off,
+  // or refused to an old graphics card or a locked-down machine) it would show a blank page.
+  function hasWebGL() {
+    try {
+      return !!document.createElement('canvas').getContext('webgl');
+    } catch {
+      return false;
+    }
+  }
+
   if (typeof WebAssembly !== 'object' || typeof createQtAppInstance !== 'function') {
     show('Этотъ браузеръ не можетъ запустить программу.', false);
+    return;
+  }
+  if (!hasWebGL()) {
+    show('Программѣ нечѣмъ рисовать: въ этомъ браузерѣ выключенъ или недоступенъ WebGL. '
+      + 'Включите въ настройкахъ браузера аппаратное ускоренiе (WebGL) и загрузите страницу снова, '
+      + 'или откройте страницу въ другомъ браузерѣ.', false);
     return;
   }
   createQtAppInstance({
