@@ -1,0 +1,404 @@
+#include "toolkit/access/AccessibleText.h"
+
+#include "toolkit/access/AccessibleFactory.h"
+#include "toolkit/access/SpokenForm.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+// The whole text is one run: the program's texts are Russian, in one face.
+QString oneRun(const QWidget& widget, int length, int* startOffset, int* endOffset)
+{
+    *startOffset = 0;
+    *endOffset = length;
+    const QFontInfo face(widget.font());
+    return QStringLiteral("language:ru;font-family:\"%1\";font-size:%2pt;")
+        .arg(face.family())
+        .arg(face.pointSizeF());
+}
+
+QAccessibleInterface* textInterfaceFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QLineEdit"))
+        return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QTextEdit"))
+        return new AccessibleRichEdit(static_cast<QTextEdit*>(object));
+    return nullptr;
+}
+
+// Lines and paragraphs are the box's; the other units follow the text alone.
+bool byLayout(QAccessible::TextBoundaryType boundaryType)
+{
+    return boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary;
+}
+
+// QLineEdit tells where its caret stands only to its subclasses.
+struct CaretOfLineEdit : QLineEdit {
+    using QLineEdit::cursorRect;
+};
+
+} // namespace
+
+void useAccessibleTexts() { useAccessibleFactory<textInterfaceFor>(); }
+
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+QLineEdit* AccessibleLineEdit::edit() const { return static_cast<QLineEdit*>(widget()); }
+
+QString AccessibleLineEdit::shown() const
+{
+    return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText();
+}
+
+QString AccessibleLineEdit::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Value)
+        return shown();
+    const QString told = QAccessibleWidget::text(kind);
+    return told.isEmpty() && kind == QAccessible::Description ? edit()->placeholderText() : told;
+}
+
+void AccessibleLineEdit::setText(QAccessible::Text kind, const QString& text)
+{
+    if (kind != QAccessible::Value)
+        QAccessibleWidget::setText(kind, text);
+    else if (!edit()->isReadOnly())
+        edit()->setText(text);
+}
+
+QAccessible::State AccessibleLineEdit::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = edit()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+    state.selectableText = true;
+    return state;
+}
+
+void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !edit()->hasSelectedText())
+        return;
+    *startOffset = edit()->selectionStart();
+    *endOffset = edit()->selectionEnd();
+}
+
+int AccessibleLineEdit::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
+
+void AccessibleLineEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+void AccessibleLineEdit::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        edit()->deselect();
+}
+
+void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        edit()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int AccessibleLineEdit::cursorPosition() const { return edit()->cursorPosition(); }
+
+void AccessibleLineEdit::setCursorPosition(int position) { edit()->setCursorPosition(position); }
+
+QString AccessibleLineEdit::text(int startOffset, int endOffset) const
+{
+    startOffset = std::max(startOffset, 0);
+    return endOffset > startOffset ? shown().mid(startOffset, endOffset - startOffset) : QString();
+}
+
+int AccessibleLineEdit::characterCount() const { return int(shown().size()); }
+
+// Measured from the caret, the one place the box tells, by the widths of the
+// letters between.
+QRect AccessibleLineEdit::characterRect(int offset) const
+{
+    const QString text = edit()->displayText();
+    if (offset < 0 || offset >= text.size())
+        return {};
+    const QRect caret = (edit()->*&CaretOfLineEdit::cursorRect)();
+    const QFontMetrics metrics = edit()->fontMetrics();
+    const int caretAt = std::min(edit()->cursorPosition(), int(text.size()));
+    const int left = caret.center().x() - metrics.horizontalAdvance(text.left(caretAt))
+        + metrics.horizontalAdvance(text.left(offset));
+    const QRect place(left, caret.top(), metrics.horizontalAdvance(text.at(offset)), caret.height());
+    return QRect(edit()->mapToGlobal(place.topLeft()), place.size());
+}
+
+int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const
+{
+    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+}
+
+void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex)
+{
+    edit()->setCursorPosition(endIndex);
+    edit()->setCursorPosition(startIndex);
+}
+
+QString AccessibleLineEdit::attributes(int, int* startOffset, int* endOffset) const
+{
+    return oneRun(*edit(), characterCount(), startOffset, endOffset);
+}
+
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+
+void AccessibleLineEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
+
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    if (edit()->isReadOnly())
+        return;
+    edit()->setSelection(startOffset, endOffset - startOffset);
+    edit()->insert(text);
+}
+
+AccessibleRichEdit::AccessibleRichEdit(QTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+QTextEdit* AccessibleRichEdit::box() const { return static_cast<QTextEdit*>(widget()); }
+
+QTextDocument* AccessibleRichEdit::document() const { return box()->document(); }
+
+QString AccessibleRichEdit::spoken() const { return spokenText(document()->toPlainText()); }
+
+int AccessibleRichEdit::withinText(int offset) const
+{
+    // A reader asks for the caret's place by a negative offset.
+    return offset < 0 ? cursorPosition() : std::min(offset, characterCount());
+}
+
+QString AccessibleRichEdit::text(QAccessible::Text kind) const
+{
+    return kind == QAccessible::Value ? spoken() : QAccessibleWidget::text(kind);
+}
+
+void AccessibleRichEdit::setText(QAccessible::Text kind, const QString& text)
+{
+    if (kind != QAccessible::Value)
+        QAccessibleWidget::setText(kind, text);
+    else if (!box()->isReadOnly())
+        box()->setPlainText(text);
+}
+
+QAccessible::State AccessibleRichEdit::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = box()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+}
+
+void* AccessibleRichEdit::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void AccessibleRichEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = box()->textCursor();
+    if (selectionIndex != 0 || !cursor.hasSelection())
+        return;
+    *startOffset = cursor.selectionStart();
+    *endOffset = cursor.selectionEnd();
+}
+
+int AccessibleRichEdit::selectionCount() const { return box()->textCursor().hasSelection() ? 1 : 0; }
+
+void AccessibleRichEdit::select(int startOffset, int endOffset)
+{
+    QTextCursor cursor = box()->textCursor();
+    cursor.setPosition(withinText(startOffset));
+    cursor.setPosition(withinText(endOffset), QTextCursor::KeepAnchor);
+    box()->setTextCursor(cursor);
+}
+
+void AccessibleRichEdit::addSelection(int startOffset, int endOffset) { select(startOffset, endOffset); }
+
+void AccessibleRichEdit::removeSelection(int selectionIndex)
+{
+    if (selectionIndex != 0)
+        return;
+    QTextCursor cursor = box()->textCursor();
+    cursor.clearSelection();
+    box()->setTextCursor(cursor);
+}
+
+void AccessibleRichEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        select(startOffset, endOffset);
+}
+
+int AccessibleRichEdit::cursorPosition() const { return box()->textCursor().position(); }
+
+void AccessibleRichEdit::setCursorPosition(int position) { select(position, position); }
+
+QString AccessibleRichEdit::text(int startOffset, int endOffset) const
+{
+    startOffset = std::max(startOffset, 0);
+    return endOffset > startOffset ? spoken().mid(startOffset, endOffset - startOffset) : QString();
+}
+
+int AccessibleRichEdit::characterCount() const { return document()->characterCount() - 1; }
+
+AccessibleRichEdit::Unit AccessibleRichEdit::unitAround(int offset, QAccessible::TextBoundaryType boundaryType) const
+{
+    const QTextBlock block = document()->findBlock(offset);
+    const int blockStart = block.position();
+    const int blockEnd = blockStart + block.length() - 1;
+    const QTextLayout* layout = block.layout();
+    // A page not laid out yet has no lines but its paragraphs.
+    if (boundaryType == QAccessible::ParagraphBoundary || !layout || layout->lineCount() == 0)
+        return {blockStart, blockEnd, blockEnd + 1};
+    // Each line holds the letters from its start to the next one's; the last
+    // also the paragraph's end.
+    const int inBlock = offset - blockStart;
+    QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        if (inBlock < layout->lineAt(index).textStart() + layout->lineAt(index).textLength()) {
+            line = layout->lineAt(index);
+            break;
+        }
+    }
+    const int start = blockStart + line.textStart();
+    const int next = line.lineNumber() + 1 == layout->lineCount() ? blockEnd + 1 : start + line.textLength();
+    // Told without the spaces it breaks at, as Qt's own boxes tell a line.
+    const QString text = block.text();
+    int end = std::min(start + line.textLength(), blockEnd);
+    while (end > start && text.at(end - 1 - blockStart).isSpace())
+        --end;
+    return {start, end, next};
+}
+
+QString AccessibleRichEdit::unitText(Unit unit, int* startOffset, int* endOffset) const
+{
+    *startOffset = unit.start;
+    *endOffset = unit.end;
+    return text(unit.start, unit.end);
+}
+
+QString AccessibleRichEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const
+{
+    offset = withinText(offset);
+    if (!byLayout(boundaryType))
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return unitText(unitAround(offset, boundaryType), startOffset, endOffset);
+}
+
+QString AccessibleRichEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const
+{
+    offset = withinText(offset);
+    if (!byLayout(boundaryType))
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    const int start = unitAround(offset, boundaryType).start;
+    if (start == 0)
+        return unitText({0, 0, 0}, startOffset, endOffset);
+    return unitText(unitAround(start - 1, boundaryType), startOffset, endOffset);
+}
+
+QString AccessibleRichEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    offset = withinText(offset);
+    if (!byLayout(boundaryType))
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    const int next = unitAround(offset, boundaryType).next;
+    const int count = characterCount();
+    if (next > count)
+        return unitText({count, count, count}, startOffset, endOffset);
+    return unitText(unitAround(next, boundaryType), startOffset, endOffset);
+}
+
+QRect AccessibleRichEdit::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= characterCount())
+        return {};
+    const QTextBlock block = document()->findBlock(offset);
+    const QTextLayout* layout = block.layout();
+    const int inBlock = offset - block.position();
+    const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
+    if (!line.isValid())
+        return {};
+    const qreal left = line.cursorToX(inBlock);
+    const qreal right = inBlock < line.textStart() + line.textLength() ? line.cursorToX(inBlock + 1) : left;
+    const QRectF inDocument(layout->position() + QPointF(left, line.y()), QSizeF(right - left, line.height()));
+    const QPoint scrolled(box()->horizontalScrollBar()->value(), box()->verticalScrollBar()->value());
+    const QRect inView = inDocument.toAlignedRect().translated(-scrolled);
+    return QRect(box()->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+}
+
+int AccessibleRichEdit::offsetAtPoint(const QPoint& point) const
+{
+    return box()->cursorForPosition(box()->viewport()->mapFromGlobal(point)).position();
+}
+
+// Scrolls the start of the range into view, and as much of the range after it as fits.
+void AccessibleRichEdit::scrollToSubstring(int startIndex, int endIndex)
+{
+    QScrollBar* bar = box()->verticalScrollBar();
+    const int height = box()->viewport()->height();
+    for (const int offset : {withinText(endIndex), withinText(startIndex)}) {
+        QTextCursor cursor(document());
+        cursor.setPosition(offset);
+        const QRect place = box()->cursorRect(cursor);
+        if (place.bottom() >= height)
+            bar->setValue(bar->value() + place.bottom() - height + 1);
+        else if (place.top() < 0)
+            bar->setValue(bar->value() + place.top());
+    }
+}
+
+QString AccessibleRichEdit::attributes(int, int* startOffset, int* endOffset) const
+{
+    return oneRun(*box(), characterCount(), startOffset, endOffset);
+}
+
+void AccessibleRichEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+
+void AccessibleRichEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
+
+void AccessibleRichEdit::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    if (box()->isReadOnly())
+        return;
+    QTextCursor cursor(document());
+    cursor.setPosition(withinText(startOffset));
+    cursor.setPosition(withinText(endOffset), QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+} // namespace toolkit

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLineEdit;
+class QTextDocument;
+class QTextEdit;
+
+namespace toolkit {
+
+// The texts of edit boxes and pages as screen readers read them. Qt's edit
+// boxes give an empty run of attributes at each offset, and Orca, which builds
+// the line it says from the runs, said a value returned to one letter short
+// ("4,996" for "4,9968"); Qt's rich-text boxes gave a page's old letters, which
+// the voice spells out. Here every text is one run, in Russian; what a box
+// holds is given as typed, a page in its spoken form, letter for letter in step
+// with the screen, so that the caret, a selection and every offset stay where
+// the screen shows them. Braille shows what is given.
+
+// Installs both for every line edit and rich-text box, once per program. Forms
+// and edit boxes call it as they are built, before a reader asks for them.
+void useAccessibleTexts();
+
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleLineEdit(QLineEdit* edit);
+
+    QString text(QAccessible::Text kind) const override;
+    void setText(QAccessible::Text kind, const QString& text) override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    QLineEdit* edit() const;
+    // What the box shows: its text, or the password's stand-ins.
+    QString shown() const;
+};
+
+class AccessibleRichEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleRichEdit(QTextEdit* box);
+
+    QString text(QAccessible::Text kind) const override;
+    void setText(QAccessible::Text kind, const QString& text) override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    QTextEdit* box() const;
+    QTextDocument* document() const;
+    // The page as said today, as long as the written one.
+    QString spoken() const;
+    int withinText(int offset) const;
+    // The line (as the box breaks it) or the paragraph around an offset, and
+    // where the next one starts.
+    struct Unit {
+        int start;
+        int end;
+        int next;
+    };
+    Unit unitAround(int offset, QAccessible::TextBoundaryType boundaryType) const;
+    QString unitText(Unit unit, int* startOffset, int* endOffset) const;
+    void select(int startOffset, int endOffset);
+};
+
+} // namespace toolkit
