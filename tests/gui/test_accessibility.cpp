@@ -1,6 +1,7 @@
 #include "tests/gui/TestSupport.h"
 #include "tests/gui/Typing.h"
 #include "toolkit/RadioGroup.h"
+#include "toolkit/access/AccessibleText.h"
 #include "toolkit/access/SpokenForm.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -46,6 +48,7 @@ private slots:
     void pageLinesFollowOneAnother();
     void lettersAreWhereTheScreenShowsThem_data();
     void lettersAreWhereTheScreenShowsThem();
+    void messageTextIsSpokenAsSaidToday();
     void resultsAreAnnounced();
 
 private:
@@ -489,6 +492,20 @@ void AccessibilityTest::lettersAreWhereTheScreenShowsThem()
         QCOMPARE(read->offsetAtPoint(QPoint(place.left() + 1, place.center().y())), offset);
         previous = place;
     }
+}
+
+// A message box's text reaches a reader as its value, in its spoken form,
+// while the box shows it as written.
+void AccessibilityTest::messageTextIsSpokenAsSaidToday()
+{
+    toolkit::useAccessibleTexts();
+    const QString written = QStringLiteral("Письмо Вы можете отправити по адресу: аршинъ@мѣра.рф");
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Стародавки 2.0"), written, QMessageBox::Ok);
+    QAccessibleInterface* told = accessible(&box);
+    QCOMPARE(told->role(), QAccessible::AlertMessage);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Стародавки 2.0"));
+    QCOMPARE(told->text(QAccessible::Value), QStringLiteral("Письмо Вы можете отправити по адресу: аршин@мера.рф"));
+    QCOMPARE(box.text(), written);
 }
 
 namespace {

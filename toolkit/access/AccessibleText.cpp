@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -29,8 +30,23 @@ QString oneRun(const QWidget& widget, int length, int* startOffset, int* endOffs
         .arg(face.pointSizeF());
 }
 
+// A message box tells its text as its value, which Qt gives as written.
+class AccessibleMessageBox : public QAccessibleWidget {
+public:
+    explicit AccessibleMessageBox(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return spokenForm(static_cast<QMessageBox*>(widget())->text());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* textInterfaceFor(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QMessageBox"))
+        return new AccessibleMessageBox(static_cast<QMessageBox*>(object));
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("QTextEdit"))

@@ -8,17 +8,19 @@ class QTextEdit;
 
 namespace toolkit {
 
-// The texts of edit boxes and pages as screen readers read them. Qt's edit
+// The texts of edit boxes, pages and message boxes as screen readers read them. Qt's edit
 // boxes give an empty run of attributes at each offset, and Orca, which builds
 // the line it says from the runs, said a value returned to one letter short
 // ("4,996" for "4,9968"); Qt's rich-text boxes gave a page's old letters, which
 // the voice spells out. Here every text is one run, in Russian; what a box
 // holds is given as typed, a page in its spoken form, letter for letter in step
 // with the screen, so that the caret, a selection and every offset stay where
-// the screen shows them. Braille shows what is given.
+// the screen shows them. Braille shows what is given. A message box's text, its
+// value to a reader, is in its spoken form as its labels' names are.
 
-// Installs both for every line edit and rich-text box, once per program. Forms
-// and edit boxes call it as they are built, before a reader asks for them.
+// Installs them for every line edit, rich-text box and message box, once per
+// program. Forms, edit boxes and message boxes call it as they are built,
+// before a reader asks for them.
 void useAccessibleTexts();
 
 class AccessibleLineEdit : public QAccessibleWidget,
