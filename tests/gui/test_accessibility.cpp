@@ -416,7 +416,7 @@ void AccessibilityTest::pagesAreHeardAsSaidTodayInStep()
 }
 
 // Going by line through a page meets every line the box shows once, in order,
-// each with its own text.
+// each with its own text, and every letter in one of them.
 void AccessibilityTest::pageLinesFollowOneAnother()
 {
     QTextEdit* box = page(QStringLiteral("DengaForm"), QStringLiteral("RichEdit1"));
@@ -438,7 +438,8 @@ void AccessibilityTest::pageLinesFollowOneAnother()
         const int previousStart = start;
         const int previousEnd = end;
         line = read->textAfterOffset(previousStart, QAccessible::LineBoundary, &start, &end);
-        QVERIFY2(start > previousStart && start >= previousEnd, qPrintable(QStringLiteral("line at %1").arg(start)));
+        // Each line starts where the one before it ends.
+        QVERIFY2(start > previousStart && start == previousEnd, qPrintable(QStringLiteral("line at %1").arg(start)));
         QCOMPARE(line, heard.mid(start, end - start));
         int atStart = -1;
         int atEnd = -1;
@@ -450,6 +451,7 @@ void AccessibilityTest::pageLinesFollowOneAnother()
         lines.append({start, end});
     }
     QCOMPARE(lines.size(), shownLines);
+    QCOMPARE(lines.back().second, read->characterCount());
 }
 
 // A letter's place as a reader is told it (for the review cursor, braille and

@@ -297,9 +297,9 @@ AccessibleRichEdit::Unit AccessibleRichEdit::unitAround(int offset, QAccessible:
     const QTextLayout* layout = block.layout();
     // A page not laid out yet has no lines but its paragraphs.
     if (boundaryType == QAccessible::ParagraphBoundary || !layout || layout->lineCount() == 0)
-        return {blockStart, blockEnd, blockEnd + 1};
-    // Each line holds the letters from its start to the next one's; the last
-    // also the paragraph's end.
+        return {blockStart, blockEnd + 1};
+    // Each line runs from its start to the next one's, the spaces it breaks at
+    // included; the last also holds the paragraph's end.
     const int inBlock = offset - blockStart;
     QTextLine line = layout->lineAt(layout->lineCount() - 1);
     for (int index = 0; index < layout->lineCount(); ++index) {
@@ -309,20 +309,15 @@ AccessibleRichEdit::Unit AccessibleRichEdit::unitAround(int offset, QAccessible:
         }
     }
     const int start = blockStart + line.textStart();
-    const int next = line.lineNumber() + 1 == layout->lineCount() ? blockEnd + 1 : start + line.textLength();
-    // Told without the spaces it breaks at, as Qt's own boxes tell a line.
-    const QString text = block.text();
-    int end = std::min(start + line.textLength(), blockEnd);
-    while (end > start && text.at(end - 1 - blockStart).isSpace())
-        --end;
-    return {start, end, next};
+    const bool lastLine = line.lineNumber() + 1 == layout->lineCount();
+    return {start, lastLine ? blockEnd + 1 : start + line.textLength()};
 }
 
 QString AccessibleRichEdit::unitText(Unit unit, int* startOffset, int* endOffset) const
 {
-    *startOffset = unit.start;
-    *endOffset = unit.end;
-    return text(unit.start, unit.end);
+    *startOffset = std::min(unit.start, characterCount());
+    *endOffset = std::min(unit.end, characterCount());
+    return text(*startOffset, *endOffset);
 }
 
 QString AccessibleRichEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -342,7 +337,7 @@ QString AccessibleRichEdit::textBeforeOffset(int offset, QAccessible::TextBounda
         return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
     const int start = unitAround(offset, boundaryType).start;
     if (start == 0)
-        return unitText({0, 0, 0}, startOffset, endOffset);
+        return unitText({0, 0}, startOffset, endOffset);
     return unitText(unitAround(start - 1, boundaryType), startOffset, endOffset);
 }
 
@@ -352,10 +347,10 @@ QString AccessibleRichEdit::textAfterOffset(int offset, QAccessible::TextBoundar
     offset = withinText(offset);
     if (!byLayout(boundaryType))
         return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    const int next = unitAround(offset, boundaryType).next;
+    const int next = unitAround(offset, boundaryType).end;
     const int count = characterCount();
-    if (next > count)
-        return unitText({count, count, count}, startOffset, endOffset);
+    if (next >= count)
+        return unitText({count, count}, startOffset, endOffset);
     return unitText(unitAround(next, boundaryType), startOffset, endOffset);
 }
 

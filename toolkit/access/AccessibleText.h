@@ -99,12 +99,11 @@ private:
     // The page as said today, as long as the written one.
     QString spoken() const;
     int withinText(int offset) const;
-    // The line (as the box breaks it) or the paragraph around an offset, and
-    // where the next one starts.
+    // The line (as the box breaks it) or the paragraph around an offset, up
+    // to where the next one starts, as AT-SPI has lines.
     struct Unit {
         int start;
         int end;
-        int next;
     };
     Unit unitAround(int offset, QAccessible::TextBoundaryType boundaryType) const;
     QString unitText(Unit unit, int* startOffset, int* endOffset) const;
