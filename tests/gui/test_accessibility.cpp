@@ -46,7 +46,7 @@ private slots:
     void textsAreReadBackWhole();
     void pagesAreHeardAsSaidTodayInStep();
     void pageLinesFollowOneAnother();
-    void lettersAreWhereTheScreenShowsThem_data();
+    void lettersAreWhereTheScreenShowsThem_data() { textsAreReadBackWhole_data(); }
     void lettersAreWhereTheScreenShowsThem();
     void messageTextIsSpokenAsSaidToday();
     void resultsAreAnnounced();
@@ -317,13 +317,20 @@ QAccessibleTextInterface* textOf(QWidget* widget)
     return text;
 }
 
-// The text field of a measure box, or the control itself.
-QWidget* textField(const QString& windowName, const QString& name)
+// A box holding the text (a page, its own), on the screen; a measure box's
+// text field. The caret stands inside the text, as after a step back.
+QWidget* boxHolding(const QString& windowName, const QString& name, const QString& text)
 {
-    QWidget* found = control(windowName, name);
-    if (auto* box = qobject_cast<QComboBox*>(found))
-        return box->lineEdit();
-    return found;
+    QWidget* box = control(windowName, name);
+    if (auto* measureBox = qobject_cast<QComboBox*>(box))
+        box = measureBox->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        edit->setText(text);
+        edit->setCursorPosition(std::min(2, int(text.size())));
+    }
+    window(windowName)->show();
+    QApplication::processEvents();
+    return box;
 }
 
 QTextEdit* page(const QString& windowName, const QString& name)
@@ -361,9 +368,7 @@ void AccessibilityTest::textsAreReadBackWhole()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QWidget* box = textField(window, name);
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->setText(text);
+    QWidget* box = boxHolding(window, name, text);
     QAccessibleTextInterface* read = textOf(box);
     const int length = read->characterCount();
     QVERIFY(length > 0);
@@ -456,30 +461,13 @@ void AccessibilityTest::pageLinesFollowOneAnother()
 
 // A letter's place as a reader is told it (for the review cursor, braille and
 // the mouse) is where the screen shows it, and the letter at that place is it.
-void AccessibilityTest::lettersAreWhereTheScreenShowsThem_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("quantity box") << "DlinaForm" << "Edit1" << "4,9968";
-    QTest::newRow("measure box's field") << "DlinaForm" << "ComboBox1" << "аршинъ";
-    QTest::newRow("page") << "DengaForm" << "RichEdit1" << QString();
-}
-
 void AccessibilityTest::lettersAreWhereTheScreenShowsThem()
 {
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QWidget* box = textField(window, name);
-    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-        edit->setText(text);
-        edit->setCursorPosition(2);
-    }
-    ::window(window)->show();
-    QApplication::processEvents();
+    QWidget* box = boxHolding(window, name, text);
     QAccessibleTextInterface* read = textOf(box);
     const int letters = std::min(read->characterCount(), 40);
     QRect previous;

@@ -19,17 +19,6 @@ namespace toolkit {
 
 namespace {
 
-// The whole text is one run: the program's texts are Russian, in one face.
-QString oneRun(const QWidget& widget, int length, int* startOffset, int* endOffset)
-{
-    *startOffset = 0;
-    *endOffset = length;
-    const QFontInfo face(widget.font());
-    return QStringLiteral("language:ru;font-family:\"%1\";font-size:%2pt;")
-        .arg(face.family())
-        .arg(face.pointSizeF());
-}
-
 // A message box tells its text as its value, which Qt gives as written.
 class AccessibleMessageBox : public QAccessibleWidget {
 public:
@@ -69,7 +58,44 @@ struct CaretOfLineEdit : QLineEdit {
 
 void useAccessibleTexts() { useAccessibleFactory<textInterfaceFor>(); }
 
-AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+AccessibleTextBox::AccessibleTextBox(QWidget* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+QAccessible::State AccessibleTextBox::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = readOnly();
+    state.editable = !state.readOnly;
+    state.selectableText = true;
+    return state;
+}
+
+void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void AccessibleTextBox::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+// The whole text is one run: the program's texts are Russian, in one face.
+QString AccessibleTextBox::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    const QFontInfo face(widget()->font());
+    return QStringLiteral("language:ru;font-family:\"%1\";font-size:%2pt;")
+        .arg(face.family())
+        .arg(face.pointSizeF());
+}
+
+void AccessibleTextBox::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+
+void AccessibleTextBox::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
+
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit) : AccessibleTextBox(edit) {}
 
 QLineEdit* AccessibleLineEdit::edit() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -90,27 +116,17 @@ void AccessibleLineEdit::setText(QAccessible::Text kind, const QString& text)
 {
     if (kind != QAccessible::Value)
         QAccessibleWidget::setText(kind, text);
-    else if (!edit()->isReadOnly())
+    else if (!readOnly())
         edit()->setText(text);
 }
 
+bool AccessibleLineEdit::readOnly() const { return edit()->isReadOnly(); }
+
 QAccessible::State AccessibleLineEdit::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = edit()->isReadOnly();
-    state.editable = !state.readOnly;
+    QAccessible::State state = AccessibleTextBox::state();
     state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
-    state.selectableText = true;
     return state;
-}
-
-void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -123,8 +139,6 @@ void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* en
 }
 
 int AccessibleLineEdit::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
-
-void AccessibleLineEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void AccessibleLineEdit::removeSelection(int selectionIndex)
 {
@@ -177,24 +191,15 @@ void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex)
     edit()->setCursorPosition(startIndex);
 }
 
-QString AccessibleLineEdit::attributes(int, int* startOffset, int* endOffset) const
-{
-    return oneRun(*edit(), characterCount(), startOffset, endOffset);
-}
-
-void AccessibleLineEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
-
-void AccessibleLineEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
-
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    if (edit()->isReadOnly())
+    if (readOnly())
         return;
     edit()->setSelection(startOffset, endOffset - startOffset);
     edit()->insert(text);
 }
 
-AccessibleRichEdit::AccessibleRichEdit(QTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+AccessibleRichEdit::AccessibleRichEdit(QTextEdit* box) : AccessibleTextBox(box) {}
 
 QTextEdit* AccessibleRichEdit::box() const { return static_cast<QTextEdit*>(widget()); }
 
@@ -217,27 +222,17 @@ void AccessibleRichEdit::setText(QAccessible::Text kind, const QString& text)
 {
     if (kind != QAccessible::Value)
         QAccessibleWidget::setText(kind, text);
-    else if (!box()->isReadOnly())
+    else if (!readOnly())
         box()->setPlainText(text);
 }
 
+bool AccessibleRichEdit::readOnly() const { return box()->isReadOnly(); }
+
 QAccessible::State AccessibleRichEdit::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = box()->isReadOnly();
-    state.editable = !state.readOnly;
+    QAccessible::State state = AccessibleTextBox::state();
     state.multiLine = true;
-    state.selectableText = true;
     return state;
-}
-
-void* AccessibleRichEdit::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 void AccessibleRichEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -259,8 +254,6 @@ void AccessibleRichEdit::select(int startOffset, int endOffset)
     cursor.setPosition(withinText(endOffset), QTextCursor::KeepAnchor);
     box()->setTextCursor(cursor);
 }
-
-void AccessibleRichEdit::addSelection(int startOffset, int endOffset) { select(startOffset, endOffset); }
 
 void AccessibleRichEdit::removeSelection(int selectionIndex)
 {
@@ -393,18 +386,9 @@ void AccessibleRichEdit::scrollToSubstring(int startIndex, int endIndex)
     }
 }
 
-QString AccessibleRichEdit::attributes(int, int* startOffset, int* endOffset) const
-{
-    return oneRun(*box(), characterCount(), startOffset, endOffset);
-}
-
-void AccessibleRichEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
-
-void AccessibleRichEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
-
 void AccessibleRichEdit::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    if (box()->isReadOnly())
+    if (readOnly())
         return;
     QTextCursor cursor(document());
     cursor.setPosition(withinText(startOffset));

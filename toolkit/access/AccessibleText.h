@@ -23,20 +23,35 @@ namespace toolkit {
 // before a reader asks for them.
 void useAccessibleTexts();
 
-class AccessibleLineEdit : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+// What both boxes share: the interfaces they answer for, one run of
+// attributes, and editing as the replacement of a range.
+class AccessibleTextBox : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleTextBox(QWidget* box);
+
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    void addSelection(int startOffset, int endOffset) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+
+protected:
+    virtual bool readOnly() const = 0;
+};
+
+class AccessibleLineEdit : public AccessibleTextBox {
 public:
     explicit AccessibleLineEdit(QLineEdit* edit);
 
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
@@ -46,11 +61,10 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+protected:
+    bool readOnly() const override;
 
 private:
     QLineEdit* edit() const;
@@ -58,20 +72,16 @@ private:
     QString shown() const;
 };
 
-class AccessibleRichEdit : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+class AccessibleRichEdit : public AccessibleTextBox {
 public:
     explicit AccessibleRichEdit(QTextEdit* box);
 
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
@@ -87,11 +97,10 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+protected:
+    bool readOnly() const override;
 
 private:
     QTextEdit* box() const;
