@@ -421,7 +421,8 @@ void AccessibilityTest::pagesAreHeardAsSaidTodayInStep()
 }
 
 // Going by line through a page meets every line the box shows once, in order,
-// each with its own text, and every letter in one of them.
+// each with its own text, and every letter in one of them but the paragraphs'
+// ends.
 void AccessibilityTest::pageLinesFollowOneAnother()
 {
     QTextEdit* box = page(QStringLiteral("DengaForm"), QStringLiteral("RichEdit1"));
@@ -443,8 +444,10 @@ void AccessibilityTest::pageLinesFollowOneAnother()
         const int previousStart = start;
         const int previousEnd = end;
         line = read->textAfterOffset(previousStart, QAccessible::LineBoundary, &start, &end);
-        // Each line starts where the one before it ends.
-        QVERIFY2(start > previousStart && start == previousEnd, qPrintable(QStringLiteral("line at %1").arg(start)));
+        // Each line starts where the one before it ends, or past the end of its paragraph.
+        const bool next = start == previousEnd || (start == previousEnd + 1 && heard.at(previousEnd) == u'\n');
+        QVERIFY2(start > previousStart && next, qPrintable(QStringLiteral("line at %1").arg(start)));
+        QVERIFY(!line.contains(u'\n'));
         QCOMPARE(line, heard.mid(start, end - start));
         int atStart = -1;
         int atEnd = -1;

@@ -49,6 +49,19 @@ bool byLayout(QAccessible::TextBoundaryType boundaryType)
     return boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary;
 }
 
+// A sentence, line or paragraph is told without the paragraph's end that
+// closes it, as Qt's own boxes tell them: Orca says the text, and an empty
+// paragraph as a blank line.
+QString told(QString unit, QAccessible::TextBoundaryType boundaryType, int* endOffset)
+{
+    const bool wholeUnit = boundaryType == QAccessible::SentenceBoundary || byLayout(boundaryType);
+    if (wholeUnit && unit.endsWith(u'\n')) {
+        unit.chop(1);
+        --*endOffset;
+    }
+    return unit;
+}
+
 // QLineEdit tells where its caret stands only to its subclasses.
 struct CaretOfLineEdit : QLineEdit {
     using QLineEdit::cursorRect;
@@ -317,9 +330,10 @@ QString AccessibleRichEdit::textAtOffset(int offset, QAccessible::TextBoundaryTy
                                          int* endOffset) const
 {
     offset = withinText(offset);
-    if (!byLayout(boundaryType))
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    return unitText(unitAround(offset, boundaryType), startOffset, endOffset);
+    const QString unit = byLayout(boundaryType)
+        ? unitText(unitAround(offset, boundaryType), startOffset, endOffset)
+        : QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return told(unit, boundaryType, endOffset);
 }
 
 QString AccessibleRichEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -327,11 +341,11 @@ QString AccessibleRichEdit::textBeforeOffset(int offset, QAccessible::TextBounda
 {
     offset = withinText(offset);
     if (!byLayout(boundaryType))
-        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        return told(QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset),
+                    boundaryType, endOffset);
     const int start = unitAround(offset, boundaryType).start;
-    if (start == 0)
-        return unitText({0, 0}, startOffset, endOffset);
-    return unitText(unitAround(start - 1, boundaryType), startOffset, endOffset);
+    const Unit before = start == 0 ? Unit{0, 0} : unitAround(start - 1, boundaryType);
+    return told(unitText(before, startOffset, endOffset), boundaryType, endOffset);
 }
 
 QString AccessibleRichEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -339,12 +353,12 @@ QString AccessibleRichEdit::textAfterOffset(int offset, QAccessible::TextBoundar
 {
     offset = withinText(offset);
     if (!byLayout(boundaryType))
-        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        return told(QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset),
+                    boundaryType, endOffset);
     const int next = unitAround(offset, boundaryType).end;
     const int count = characterCount();
-    if (next >= count)
-        return unitText({count, count}, startOffset, endOffset);
-    return unitText(unitAround(next, boundaryType), startOffset, endOffset);
+    const Unit after = next >= count ? Unit{count, count} : unitAround(next, boundaryType);
+    return told(unitText(after, startOffset, endOffset), boundaryType, endOffset);
 }
 
 QRect AccessibleRichEdit::characterRect(int offset) const

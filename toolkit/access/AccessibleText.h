@@ -109,7 +109,7 @@ private:
     QString spoken() const;
     int withinText(int offset) const;
     // The line (as the box breaks it) or the paragraph around an offset, up
-    // to where the next one starts, as AT-SPI has lines.
+    // to where the next one starts; it is told without a paragraph's end.
     struct Unit {
         int start;
         int end;
