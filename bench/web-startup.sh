@@ -9,7 +9,7 @@
 #   10 Mbit/s  a first visit with brotli served: at most 4.5 s to the main window drawn
 #   bench/web-startup.sh [PAGE_FOLDER]    default: build-web, built if missing
 # RUNS, SECOND_RUNS, SLOW_RUNS and USE_MS change the number of runs and the time of use
-# before the browser is closed (11, 5, 3 and 5000). Takes about two minutes.
+# before the browser is closed (11, 5, 3 and 5000). Takes about three minutes.
 # Needs what scripts/build-web.sh and tests/web/run.sh need.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
