@@ -1,10 +1,15 @@
 #!/bin/sh
-# Start-up of the web page beside a one-label Qt Widgets page built on the same Qt (bench/
-# minimal's minimal-label, in build-web-bench), in Debian's headless Chromium: the time from
-# navigation to the window drawn, median of RUNS runs (default 11), the gzipped download
-# of each, and the ratios to the targets (1.3 times the one-label page's time; the .wasm
-# at most 6 MiB gzipped).
+# Start-up of the web page in Debian's headless Chromium, each figure beside what it is
+# measured against in the same run (bench/web-startup.js says how):
+#   cold       against a one-label Qt Widgets page built on the same Qt (bench/minimal's
+#              minimal-label, in build-web-bench): at most 1.3 times; the .wasm at most
+#              5 MiB gzipped
+#   again      a second visit in a new browser session on the same profile against a first
+#              visit: at most 0.8 times
+#   10 Mbit/s  a first visit with brotli served: at most 4.5 s to the main window drawn
 #   bench/web-startup.sh [PAGE_FOLDER]    default: build-web, built if missing
+# RUNS, SECOND_RUNS, SLOW_RUNS and USE_MS change the number of runs and the time of use
+# before the browser is closed (11, 5, 3 and 5000). Takes about three minutes.
 # Needs what scripts/build-web.sh and tests/web/run.sh need.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)

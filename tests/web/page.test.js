@@ -296,6 +296,17 @@ describe('the page, in a Russian browser', () => {
     await program.closeBox('DlinaForm');
   });
 
+  // Keys reach a window's modal loop through other calls than clicks do.
+  test('opens a window from the menu by keyboard, and goes on after its close box', async () => {
+    await program.press('Alt+KeyD');
+    await program.press('Enter');
+    await program.waitFor('DlinaForm');
+    await program.closeBox('DlinaForm');
+    await program.click('BitBtn2');
+    await program.waitFor('VesForm');
+    await program.closeBox('VesForm');
+  });
+
   test('shows an advisory box and the error report over a modal window, and closes them', async () => {
     await program.click('BitBtn1');
     await program.waitFor('DlinaForm');
