@@ -1,8 +1,10 @@
 #include "toolkit/MessageReport.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/access/FocusReturn.h"
 #include "toolkit/access/SpokenForm.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -106,6 +108,9 @@ void showBox(const Message& message, QMessageBox::Icon icon)
             label->setTextFormat(Qt::PlainText);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
+        // The address is a stop of its own, where a reader hears it and Ctrl+C copies it.
+        if (auto* address = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            address->setFocusPolicy(Qt::StrongFocus);
     }
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -117,7 +122,9 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         centreOnDesktop(box);
     }
     giveSpokenNames(box);
+    QWidget* returnTo = message.owner ? message.owner->window() : QApplication::activeWindow();
     box.exec();
+    tellFocusReturns(returnTo);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRadioButton>
@@ -29,6 +30,18 @@ public:
     static constexpr int gapBeforeNextColumn = 3;
 
 protected:
+    // Home and End go to the first and the last item, as the arrows go on by one.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+            const auto siblings = group().findChildren<RadioItem*>(Qt::FindDirectChildrenOnly);
+            if (!siblings.isEmpty())
+                (event->key() == Qt::Key_Home ? siblings.front() : siblings.back())->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        QRadioButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
@@ -37,7 +50,65 @@ protected:
         painter.setClipRect(rect().adjusted(0, 0, -gapBeforeNextColumn, 0));
         painter.drawControl(QStyle::CE_RadioButton, option);
     }
+
+private:
+    QWidget& group() const { return *parentWidget(); }
 };
+
+// Qt ties each radio button to its group box as its label, and Orca names the
+// group again with every button it reaches; the group is heard once anyway, as
+// the container the focus enters. The place among the items comes from the
+// items being the group's only children.
+class AccessibleRadioItem : public QAccessibleWidget {
+public:
+    explicit AccessibleRadioItem(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        const QObject* group = widget()->parent();
+        related.removeIf([group](const auto& pair) {
+            return pair.second & QAccessible::Label && pair.first->object() == group;
+        });
+        return related;
+    }
+
+    QStringList actionNames() const override { return {toggleAction(), QAccessibleWidget::setFocusAction()}; }
+
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* radioItemInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QRadioButton") || !qobject_cast<RadioGroup*>(object->parent()))
+        return nullptr;
+    return new AccessibleRadioItem(static_cast<QRadioButton*>(object));
+}
 
 #ifndef Q_OS_WIN
 // Orca says a radio button's group by the name of the container it lies in; a
@@ -66,6 +137,7 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
 #ifndef Q_OS_WIN
     useAccessibleInterface<RadioGroup, AccessibleRadioGroup>();
 #endif
+    useAccessibleFactory<radioItemInterface>();
     setObjectName(objectName);
     buttons_.setExclusive(true);
     for (const QString& text : items) {

@@ -238,7 +238,9 @@ def start_speech(work, env):
           'DefaultLanguage "ru"\n')
     write(os.path.join(config, "modules", "file.conf"),
           f'GenericExecuteSynth "printf %s\\\\\\\\n \\\'$DATA\\\' >> {spoken}"\n'
-          'GenericLanguage "ru" "ru" "utf-8"\n')
+          'GenericLanguage "ru" "ru" "utf-8"\n'
+          # Without a voice the module fails to start, and speech-dispatcher with it.
+          'AddVoice "ru" "MALE1" "ru"\n')
     # libao's null driver: no sound card here.
     write(os.path.join(env["HOME"], ".libao"), "default_driver=null\n")
     return subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", config], env=env,

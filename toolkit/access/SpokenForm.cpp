@@ -104,8 +104,8 @@ void giveSpokenTabNames(QTabWidget& tabs)
     QTabBar* bar = tabs.tabBar();
     for (int index = 0; index < tabs.count(); ++index) {
         const QString spoken = spokenForm(withoutMarkers(tabs.tabText(index)));
-        // With its place among the tabs, which Orca does not tell of a tab.
-        bar->setAccessibleTabName(index, QStringLiteral("%1, %2 из %3").arg(spoken).arg(index + 1).arg(tabs.count()));
+        // Its place a reader counts among the tab row's children.
+        bar->setAccessibleTabName(index, spoken);
         // The page would be an unnamed panel to a reader.
         if (QWidget* page = tabs.widget(index); page && page->accessibleName().isEmpty())
             page->setAccessibleName(spoken);
