@@ -225,22 +225,22 @@ void AccessibilityTest::namesAreSpokenAsSaidToday_data()
     auto add = [](const char* row, const char* window, const char* path, const char* name) {
         QTest::newRow(row) << window << path << QString::fromUtf8(name);
     };
-    add("window", "DengaForm", "", "Деньги русския");
+    add("window", "DengaForm", "", "Деньги русские");
     add("main window", "MainForm", "", "Стародавки 2.0");
     add("push button", "DlinaForm", "Button1", "Разчет");
     add("push button with another font", "DlinaForm", "Button3", "Перевод");
     add("label", "DlinaForm", "Label7", "Тут Вы можете перевести наши стародавки в западные сантиметры.");
     add("wrapped label", "DlinaForm", "Label8",
-        "Выбирайте изходную меру и ея количество, а затем нажимайте кнопку перевод для вычисления ея "
+        "Выбирайте изходную меру и её количество, а затем нажимайте кнопку перевод для вычисления её "
         "количества в мере на выходе.");
     add("radio button", "DlinaForm", "RadioGroup1Item12", "Аршин");
-    add("tab", "DlinaForm", "qt_tabwidget_tabbar/0", "Небольшия пядевыя меры, 1 из 2");
-    add("tab page named after its tab", "DlinaForm", "TabSheet2", "Большия пядевыя меры");
+    add("tab", "DlinaForm", "qt_tabwidget_tabbar/0", "Небольшие пядевые меры, 1 из 2");
+    add("tab page named after its tab", "DlinaForm", "TabSheet2", "Большие пядевые меры");
     add("reference page's tab", "DrugieMeryForm", "qt_tabwidget_tabbar/4", "Аптекарский вес, 5 из 5");
     add("reference page's text box", "DrugieMeryForm", "RichEdit5", "Аптекарский вес");
-    add("picture button", "MainForm", "BitBtn6", "Другия меры");
+    add("picture button", "MainForm", "BitBtn6", "Другие меры");
     add("menu title", "MainForm", "MainMenu1/0", "Выбор");
-    add("menu item", "MainForm", "MainMenu1/0/0/5", "Другия меры");
+    add("menu item", "MainForm", "MainMenu1/0/0/5", "Другие меры");
     add("last menu item", "MainForm", "MainMenu1/0/0/6", "Выход");
     add("about window's label", "AboutForm", "Label1", "");
 }

@@ -351,8 +351,8 @@ private slots:
         QTest::newRow("BitBtn3") << "BitBtn3" << "Меры времени";
         QTest::newRow("BitBtn4") << "BitBtn4" << "Меры объема";
         // Heard as said today; the captions beneath keep the Latin i.
-        QTest::newRow("BitBtn5") << "BitBtn5" << "Деньги русския";
-        QTest::newRow("BitBtn6") << "BitBtn6" << "Другия меры";
+        QTest::newRow("BitBtn5") << "BitBtn5" << "Деньги русские";
+        QTest::newRow("BitBtn6") << "BitBtn6" << "Другие меры";
     }
 
     void pictureButtonsAreNamedByTheirCaptions()

@@ -12,46 +12,192 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace toolkit {
 
 namespace {
 
-// Letters, and the accents a word may carry, make up a word.
-bool inWord(QChar c) { return c.isLetter() || c.isMark(); }
+// Letters, the accents a word may carry and the soft hyphens that may break it
+// make up a word.
+bool inWord(QChar c) { return c.isLetter() || c.isMark() || c == QChar(u'\u00AD'); }
 
 bool isHardSign(QChar c) { return c == u'ъ' || c == u'Ъ'; }
+
+// A letter in the case of the one it stands for.
+QChar inCaseOf(QChar model, char16_t lower) { return model.isUpper() ? QChar(lower).toUpper() : QChar(lower); }
 
 QChar spokenLetter(QChar c, bool cyrillicWord)
 {
     switch (c.unicode()) {
     case u'ѣ':
-        return u'е';
     case u'Ѣ':
-        return u'Е';
+        return inCaseOf(c, u'е');
     case u'і':
     case u'ѵ':
     case u'ѷ':
-        return u'и';
     case u'І':
     case u'Ѵ':
     case u'Ѷ':
-        return u'И';
+        return inCaseOf(c, u'и');
     case u'ѳ':
-        return u'ф';
     case u'Ѳ':
-        return u'Ф';
+        return inCaseOf(c, u'ф');
     // Our texts write і as the Latin i.
     case u'i':
-        return cyrillicWord ? QChar(u'и') : c;
     case u'I':
-        return cyrillicWord ? QChar(u'И') : c;
+        return cyrillicWord ? inCaseOf(c, u'и') : c;
     default:
         return c;
     }
+}
+
+// A Roman numeral, as the texts may write it with Cyrillic І, Х, С or М
+// ("Петръ І", "ХVIII"), in Latin letters; empty if the word is no numeral. A
+// word of Cyrillic capitals alone is one only if it holds an І: "С", "СМ" are words.
+QString latinNumeral(QStringView word)
+{
+    static const QString latin = QStringLiteral("IVXLCDM");
+    static const QString cyrillic = QStringLiteral("ІХСМ");
+    static const QString cyrillicAsLatin = QStringLiteral("IXCM");
+    static const QRegularExpression numeral(
+        QStringLiteral("^M{0,3}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$"));
+    QString result;
+    bool numeralLetter = false;
+    for (QChar c : word) {
+        if (latin.contains(c)) {
+            numeralLetter = true;
+            result.append(c);
+        } else if (const qsizetype at = cyrillic.indexOf(c); at >= 0) {
+            numeralLetter = numeralLetter || c == u'І';
+            result.append(cyrillicAsLatin.at(at));
+        } else {
+            return {};
+        }
+    }
+    return numeralLetter && numeral.match(result).hasMatch() ? result : QString();
+}
+
+QChar lower(QChar c) { return c.toLower(); }
+
+// Whether the letters before a final -ія make it the plural ending of an
+// adjective (русскія, большія, другія, древнія), today -ие, rather than a
+// noun's -ия, which stays (линія, вычисленія, магія, энергія, монархія).
+bool adjectiveStem(const QString& stem)
+{
+    static const QString sibilantsAndK = QStringLiteral("кжшчщ");
+    static const QString vowels = QStringLiteral("аеёиоуыэюяь");
+    static const QStringList nounStems{QStringLiteral("аг"), QStringLiteral("ег"), QStringLiteral("рг"),
+                                       QStringLiteral("ьг"), QStringLiteral("лог"), QStringLiteral("ах"),
+                                       QStringLiteral("ех"), QStringLiteral("рх")};
+    if (stem.size() < 2)
+        return false;
+    const QChar last = stem.back();
+    if (sibilantsAndK.contains(last))
+        return true;
+    if (last == u'г' || last == u'х')
+        return std::none_of(nounStems.begin(), nounStems.end(), [&](const QString& noun) { return stem.endsWith(noun); });
+    return last == u'н' && !vowels.contains(stem.at(stem.size() - 2));
+}
+
+// Today's endings for the old ones that move the stress, each a letter for a
+// letter: -ыя -ые, adjectives' -ія -ие, -аго -ого, -яго -его, and ея её.
+// `letters` are the places of the word's letters, past its accents and soft
+// hyphens; `written` is the word as written, `spoken` as said so far.
+void giveTodaysEnding(QString& spoken, const QList<qsizetype>& letters, QStringView written)
+{
+    const qsizetype count = letters.size();
+    auto letter = [&](qsizetype fromEnd) { return lower(spoken.at(letters.at(count - fromEnd))); };
+    auto replace = [&](qsizetype fromEnd, char16_t today) {
+        QChar& old = spoken[letters.at(count - fromEnd)];
+        old = inCaseOf(old, today);
+    };
+    if (count == 2 && letter(2) == u'е' && letter(1) == u'я') {
+        replace(1, u'ё');
+    } else if (count >= 4 && letter(1) == u'я' && letter(2) == u'ы') {
+        replace(1, u'е');
+    } else if (count >= 4 && letter(1) == u'я' && letter(2) == u'и'
+               && lower(written.at(letters.at(count - 2))) != u'и') {
+        QString stem;
+        for (qsizetype i = 0; i < count - 2; ++i)
+            stem.append(lower(spoken.at(letters.at(i))));
+        if (adjectiveStem(stem))
+            replace(1, u'е');
+    } else if (count >= 6 && letter(1) == u'о' && letter(2) == u'г') {
+        if (letter(3) == u'а')
+            replace(3, u'о');
+        else if (letter(3) == u'я')
+            replace(3, u'е');
+    }
+}
+
+// What stands for a word-final hard sign in a text read in step with the
+// screen: a word joiner, which espeak-ng passes over keeping the word's
+// stress, and which neither Orca nor speech-dispatcher names when a reader
+// goes letter by letter (they say the soft hyphen and the zero-width space).
+constexpr QChar silentLetter(u'\u2060');
+
+enum class FinalHardSign { Dropped, Silent };
+
+void silenceFinalHardSign(QString& word, qsizetype at, FinalHardSign finalHardSign)
+{
+    if (finalHardSign == FinalHardSign::Silent) {
+        word[at] = silentLetter;
+        return;
+    }
+    // The accents over the hard sign go with it.
+    qsizetype end = at + 1;
+    while (end < word.size() && word.at(end).isMark())
+        ++end;
+    word.remove(at, end - at);
+}
+
+void appendSpokenWord(QString& spoken, QStringView word, FinalHardSign finalHardSign)
+{
+    if (const QString numeral = latinNumeral(word); !numeral.isEmpty()) {
+        spoken.append(numeral);
+        return;
+    }
+    const bool cyrillicWord
+        = std::any_of(word.begin(), word.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+    QString said;
+    said.reserve(word.size());
+    QList<qsizetype> letters;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (word.at(i).isLetter())
+            letters.append(i);
+        said.append(spokenLetter(word.at(i), cyrillicWord));
+    }
+    if (cyrillicWord && letters.size() > 1) {
+        giveTodaysEnding(said, letters, word);
+        if (const qsizetype last = letters.back(); isHardSign(said.at(last)))
+            silenceFinalHardSign(said, last, finalHardSign);
+    }
+    spoken.append(said);
+}
+
+QString spokenWith(const QString& written, FinalHardSign finalHardSign)
+{
+    QString spoken;
+    spoken.reserve(written.size());
+    qsizetype start = 0;
+    while (start < written.size()) {
+        if (!inWord(written.at(start))) {
+            spoken.append(written.at(start++));
+            continue;
+        }
+        qsizetype end = start;
+        while (end < written.size() && inWord(written.at(end)))
+            ++end;
+        appendSpokenWord(spoken, QStringView(written).sliced(start, end - start), finalHardSign);
+        start = end;
+    }
+    return spoken;
 }
 
 const char* const writtenDescriptionProperty = "toolkitWrittenDescription";
@@ -241,27 +387,9 @@ QAccessibleInterface* spokenMenuItemFor(const QString& className, QObject* objec
 
 } // namespace
 
-QString spokenForm(const QString& written)
-{
-    QString spoken;
-    spoken.reserve(written.size());
-    qsizetype start = 0;
-    while (start < written.size()) {
-        if (!inWord(written.at(start))) {
-            spoken.append(written.at(start++));
-            continue;
-        }
-        qsizetype end = start;
-        bool cyrillicWord = false;
-        for (; end < written.size() && inWord(written.at(end)); ++end)
-            cyrillicWord = cyrillicWord || written.at(end).script() == QChar::Script_Cyrillic;
-        const qsizetype kept = isHardSign(written.at(end - 1)) ? end - 1 : end;
-        for (qsizetype i = start; i < kept; ++i)
-            spoken.append(spokenLetter(written.at(i), cyrillicWord));
-        start = end;
-    }
-    return spoken;
-}
+QString spokenForm(const QString& written) { return spokenWith(written, FinalHardSign::Dropped); }
+
+QString spokenText(const QString& written) { return spokenWith(written, FinalHardSign::Silent); }
 
 void giveSpokenNames(QWidget& window)
 {

@@ -8,10 +8,17 @@ namespace toolkit {
 
 // The text as a Russian reader says it aloud today, for screen readers: their
 // voices spell out ѣ, ѳ and ѵ as letter codes or drop them, switch to English on
-// the Latin i that stands for і, and move the stress for a word-final hard sign.
-// ѣ becomes е; і, ѵ and a Latin i within a Cyrillic word become и; ѳ becomes ф;
-// a hard sign ending a word goes. Case is kept; a Latin word stays as it is.
+// the Latin i that stands for і, and move the stress for a word-final hard sign
+// and for the old endings. ѣ becomes е; і, ѵ and a Latin i within a Cyrillic
+// word become и; ѳ becomes ф; word-final -ыя, an adjective's -ія, -аго and -яго
+// become -ые, -ие, -ого and -его, and ея её; a Roman numeral is in Latin letters
+// ("Петръ І" → "Петр I"). Case is kept; a Latin word stays as it is.
+// spokenForm, for names, drops a hard sign that ends a word; spokenText, for
+// texts a reader moves through by letter, puts a silent character in its
+// place, so that every offset, the caret and a selection stay where the
+// screen shows them: it is always as long as the written text.
 QString spokenForm(const QString& written);
+QString spokenText(const QString& written);
 
 // Gives a window and everything in it the names and descriptions screen
 // readers hear in their spoken form, taken from what the window shows: its
