@@ -1,5 +1,7 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/access/FocusReturn.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -77,6 +79,7 @@ Form::Form(const QString& objectName, const QString& caption, QSize clientSize, 
     setObjectName(objectName);
     setWindowTitle(caption);
     setSizeGripEnabled(false);
+    tellFocusReturnOnClosing(*this);
     if (frame == Frame::Dialog)
         setFixedSize(clientSize);
     else

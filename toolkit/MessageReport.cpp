@@ -4,7 +4,6 @@
 #include "toolkit/access/FocusReturn.h"
 #include "toolkit/access/SpokenForm.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -122,9 +121,8 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         centreOnDesktop(box);
     }
     giveSpokenNames(box);
-    QWidget* returnTo = message.owner ? message.owner->window() : QApplication::activeWindow();
+    tellFocusReturnOnClosing(box);
     box.exec();
-    tellFocusReturns(returnTo);
 }
 
 } // namespace

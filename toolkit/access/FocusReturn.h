@@ -1,14 +1,15 @@
 #pragma once
 
-class QWidget;
+class QDialog;
 
 namespace toolkit {
 
-// Tells screen readers, as a box over `window` closes, that the focus is back
-// on `window`'s focused control, before the window manager activates the
-// window again. Orca, which presents a window it sees activated whole (a
-// dialog with every caption in it), then finds the window already the one it
-// is in and speaks only the control.
-void tellFocusReturns(QWidget* window);
+// As `dialog` closes, by its buttons, Escape or its close box, tells screen
+// readers that the focus is back on the control it returns to in the window
+// beneath, before that window is activated again. Orca presents a window it
+// sees activated whole (a dialog with every caption in it, the main window by
+// name and role); finding it already the window it is in, it speaks only the
+// control. Call it once per dialog.
+void tellFocusReturnOnClosing(QDialog& dialog);
 
 } // namespace toolkit

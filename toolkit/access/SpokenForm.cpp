@@ -402,6 +402,9 @@ void giveSpokenNames(QWidget& window)
             giveSpokenTabNames(*tabs);
         else if (auto* box = qobject_cast<QComboBox*>(widget))
             giveSpokenItemNames(*box);
+        else if (auto* menu = qobject_cast<QMenu*>(widget))
+            // Qt names a menu by its window title, which a drop-down menu has none of.
+            menu->setAccessibleName(spokenForm(withoutMarkers(menu->title())));
     }
 }
 

@@ -1,0 +1,66 @@
+#include "toolkit/access/QuietText.h"
+
+#include <QAccessible>
+#include <QHash>
+
+namespace toolkit {
+
+namespace {
+
+// How many times each control has been quieted and not yet let speak again.
+QHash<const QObject*, int>& quietControls()
+{
+    static QHash<const QObject*, int> controls;
+    return controls;
+}
+
+bool isTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QAccessible::UpdateHandler& passedOn()
+{
+    static QAccessible::UpdateHandler handler = nullptr;
+    return handler;
+}
+
+void filterUpdate(QAccessibleEvent* event)
+{
+    if (isTextEvent(event->type()) && quietControls().contains(event->object()))
+        return;
+    if (QAccessible::UpdateHandler next = passedOn()) {
+        next(event);
+        return;
+    }
+    // Qt's own way to the readers is taken with no handler installed; whatever
+    // handler is installed now goes back in after.
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+} // namespace
+
+void quietTextEvents(QObject* control, bool quiet)
+{
+    [[maybe_unused]] static const bool installed = [] {
+        passedOn() = QAccessible::installUpdateHandler(filterUpdate);
+        return true;
+    }();
+    int& times = quietControls()[control];
+    times += quiet ? 1 : -1;
+    if (times <= 0)
+        quietControls().remove(control);
+}
+
+} // namespace toolkit
