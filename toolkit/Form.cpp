@@ -1,7 +1,5 @@
 #include "toolkit/Form.h"
 
-#include "toolkit/access/FocusReturn.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -79,7 +77,6 @@ Form::Form(const QString& objectName, const QString& caption, QSize clientSize, 
     setObjectName(objectName);
     setWindowTitle(caption);
     setSizeGripEnabled(false);
-    tellFocusReturnOnClosing(*this);
     if (frame == Frame::Dialog)
         setFixedSize(clientSize);
     else

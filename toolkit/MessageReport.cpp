@@ -1,7 +1,6 @@
 #include "toolkit/MessageReport.h"
 
 #include "toolkit/Form.h"
-#include "toolkit/access/FocusReturn.h"
 #include "toolkit/access/SpokenForm.h"
 
 #include <QGridLayout>
@@ -121,7 +120,6 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         centreOnDesktop(box);
     }
     giveSpokenNames(box);
-    tellFocusReturnOnClosing(box);
     box.exec();
 }
 

@@ -56,9 +56,10 @@ private:
 };
 
 // Qt ties each radio button to its group box as its label, and Orca names the
-// group again with every button it reaches; the group is heard once anyway, as
-// the container the focus enters. The place among the items comes from the
-// items being the group's only children.
+// group again with every button it reaches. Without it the group is heard
+// once, as the panel the focus enters (on Windows NVDA and Narrator name a
+// group by that role too). The place among the items comes from the items
+// being the group's only children.
 class AccessibleRadioItem : public QAccessibleWidget {
 public:
     explicit AccessibleRadioItem(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
@@ -110,23 +111,6 @@ QAccessibleInterface* radioItemInterface(const QString& className, QObject* obje
     return new AccessibleRadioItem(static_cast<QRadioButton*>(object));
 }
 
-#ifndef Q_OS_WIN
-// Orca says a radio button's group by the name of the container it lies in; a
-// group box is one more panel on the way to the button, named again. As a plain
-// container it is passed over, and its name is heard once, with the button.
-// On Windows it keeps the grouping role by which NVDA and Narrator name a group.
-class AccessibleRadioGroup : public QAccessibleWidget {
-public:
-    explicit AccessibleRadioGroup(RadioGroup* group) : QAccessibleWidget(group, QAccessible::Client) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<RadioGroup*>(widget())->title();
-        return QAccessibleWidget::text(kind);
-    }
-};
-#endif
 
 } // namespace
 
@@ -134,9 +118,6 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
                        QWidget* parent)
     : QGroupBox(caption, parent), columns_(std::max(columns, 1))
 {
-#ifndef Q_OS_WIN
-    useAccessibleInterface<RadioGroup, AccessibleRadioGroup>();
-#endif
     useAccessibleFactory<radioItemInterface>();
     setObjectName(objectName);
     buttons_.setExclusive(true);
