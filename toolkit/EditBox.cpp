@@ -1,5 +1,7 @@
 #include "toolkit/EditBox.h"
 
+#include "toolkit/access/AccessibleText.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@ EditBox::EditBox(const QString& objectName, QWidget* parent) : QLineEdit(parent)
     setObjectName(objectName);
     // Qt's default limit would cut a long paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
+    useAccessibleTexts();
 }
 
 bool EditBox::pastedWithoutUndo(const QString& pasted)

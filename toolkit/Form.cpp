@@ -1,5 +1,7 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/access/AccessibleText.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -77,6 +79,8 @@ Form::Form(const QString& objectName, const QString& caption, QSize clientSize, 
     setObjectName(objectName);
     setWindowTitle(caption);
     setSizeGripEnabled(false);
+    // Before the controls, whose texts a reader may ask for as they are built.
+    useAccessibleTexts();
     if (frame == Frame::Dialog)
         setFixedSize(clientSize);
     else

@@ -1,6 +1,7 @@
 #include "toolkit/MessageReport.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/access/AccessibleText.h"
 #include "toolkit/access/SpokenForm.h"
 
 #include <QGridLayout>
@@ -98,6 +99,7 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         observer(message);
         return;
     }
+    useAccessibleTexts();
     QMessageBox box(icon, message.caption, shownText(message), QMessageBox::NoButton, message.owner);
     box.setTextFormat(Qt::PlainText);
     if (message.kind == Message::Kind::ToCopy) {

@@ -1,6 +1,7 @@
 #include "tests/gui/TestSupport.h"
 #include "tests/gui/Typing.h"
 #include "toolkit/RadioGroup.h"
+#include "toolkit/access/AccessibleText.h"
 #include "toolkit/access/SpokenForm.h"
 
 #include <QAbstractItemView>
@@ -9,10 +10,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -37,6 +42,13 @@ private slots:
     void namesAreSpokenAsSaidToday();
     void listItemsAreSpokenAsSaidToday();
     void contentKeepsItsLetters();
+    void textsAreReadBackWhole_data();
+    void textsAreReadBackWhole();
+    void pagesAreHeardAsSaidTodayInStep();
+    void pageLinesFollowOneAnother();
+    void lettersAreWhereTheScreenShowsThem_data() { textsAreReadBackWhole_data(); }
+    void lettersAreWhereTheScreenShowsThem();
+    void messageTextIsSpokenAsSaidToday();
     void resultsAreAnnounced();
 
 private:
@@ -274,15 +286,12 @@ void AccessibilityTest::listItemsAreSpokenAsSaidToday()
     QCOMPARE(box->findText(QStringLiteral("Аршинъ")), 12);
 }
 
-// What a reader of old texts reads keeps its letters: a reference page's text,
-// the alphabet picture's description, and the captions on the screen.
+// What a reader of old texts reads keeps its letters: the alphabet picture's
+// description, and the texts and captions on the screen.
 void AccessibilityTest::contentKeepsItsLetters()
 {
     auto* text = qobject_cast<QTextEdit*>(control(QStringLiteral("DengaForm"), QStringLiteral("RichEdit1")));
     QVERIFY(text);
-    QAccessibleTextInterface* content = accessible(text)->textInterface();
-    QVERIFY(content);
-    QCOMPARE(content->text(0, content->characterCount()), text->toPlainText());
     QVERIFY(text->toPlainText().contains(u'ъ'));
 
     const QString description = accessible(control(QStringLiteral("BukvitsaForm"), QStringLiteral("Image1")))
@@ -296,6 +305,197 @@ void AccessibilityTest::contentKeepsItsLetters()
     auto* tabs = qobject_cast<QTabWidget*>(control(QStringLiteral("DlinaForm"), QStringLiteral("PageControl1")));
     QVERIFY(tabs);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Небольшiя пядевыя меры"));
+}
+
+namespace {
+
+QAccessibleTextInterface* textOf(QWidget* widget)
+{
+    QAccessibleTextInterface* text = accessible(widget)->textInterface();
+    if (!text)
+        qFatal("%s gives a reader no text", qPrintable(widget->objectName()));
+    return text;
+}
+
+// A box holding the text (a page, its own), on the screen; a measure box's
+// text field. The caret stands inside the text, as after a step back.
+QWidget* boxHolding(const QString& windowName, const QString& name, const QString& text)
+{
+    QWidget* box = control(windowName, name);
+    if (auto* measureBox = qobject_cast<QComboBox*>(box))
+        box = measureBox->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        edit->setText(text);
+        edit->setCursorPosition(std::min(2, int(text.size())));
+    }
+    window(windowName)->show();
+    QApplication::processEvents();
+    return box;
+}
+
+QTextEdit* page(const QString& windowName, const QString& name)
+{
+    auto* box = qobject_cast<QTextEdit*>(control(windowName, name));
+    if (!box)
+        qFatal("no page %s", qPrintable(name));
+    // Laid out at its size, as a reader finds it.
+    window(windowName)->show();
+    QApplication::processEvents();
+    return box;
+}
+
+} // namespace
+
+// Orca says the line it is on as the runs of the text's attributes make it up,
+// split by language; every run covers the whole text, so that a value returned
+// to is heard whole, not a letter short.
+void AccessibilityTest::textsAreReadBackWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("quantity box") << "DlinaForm" << "Edit1" << "4,9968";
+    QTest::newRow("result box") << "ObjemForm" << "Edit5" << "3520 мл.";
+    QTest::newRow("measure box's field") << "DlinaForm" << "ComboBox1" << "12кг";
+    QTest::newRow("one letter") << "DlinaForm" << "Edit2" << "3";
+    QTest::newRow("page") << "DengaForm" << "RichEdit1" << QString();
+}
+
+void AccessibilityTest::textsAreReadBackWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    QWidget* box = boxHolding(window, name, text);
+    QAccessibleTextInterface* read = textOf(box);
+    const int length = read->characterCount();
+    QVERIFY(length > 0);
+    for (int offset = 0; offset < length; ++offset) {
+        int start = -1;
+        int end = -1;
+        const QString attributes = read->attributes(offset, &start, &end);
+        QVERIFY2(start == 0 && end == length, qPrintable(QStringLiteral("run (%1, %2) at %3").arg(start).arg(end).arg(offset)));
+        QVERIFY(attributes.split(u';').contains(QStringLiteral("language:ru")));
+    }
+    if (!text.isEmpty())
+        QCOMPARE(read->text(0, length), text);
+}
+
+// A page is heard as said today, letter for letter in step with the screen:
+// as long as it is written, its caret and selection where they are shown.
+void AccessibilityTest::pagesAreHeardAsSaidTodayInStep()
+{
+    QTextEdit* box = page(QStringLiteral("DengaForm"), QStringLiteral("RichEdit1"));
+    QAccessibleTextInterface* read = textOf(box);
+    const QString written = box->toPlainText();
+    const QString heard = read->text(0, read->characterCount());
+    QCOMPARE(heard.size(), written.size());
+    QCOMPARE(heard, toolkit::spokenText(written));
+    QCOMPARE(accessible(box)->text(QAccessible::Value), heard);
+    for (const QChar old : QStringView(u"ѣѢіІѳѲѵѴ"))
+        QVERIFY2(!heard.contains(old), qPrintable(QString(old)));
+    QVERIFY(!heard.contains(QRegularExpression(QStringLiteral("ъ(?!\\p{L})"))));
+
+    // A word that ends in ъ, selected on the screen.
+    const QRegularExpressionMatch word = QRegularExpression(QStringLiteral("\\p{L}+ъ(?!\\p{L})")).match(written);
+    QVERIFY(word.hasMatch());
+    QTextCursor selection(box->document());
+    selection.setPosition(int(word.capturedStart()));
+    selection.setPosition(int(word.capturedEnd()), QTextCursor::KeepAnchor);
+    box->setTextCursor(selection);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(read->selectionCount(), 1);
+    read->selection(0, &start, &end);
+    QCOMPARE(start, word.capturedStart());
+    QCOMPARE(end, word.capturedEnd());
+    QCOMPARE(read->text(start, end), toolkit::spokenText(word.captured()));
+    QCOMPARE(read->cursorPosition(), end);
+    // And the caret set by a reader is where the screen has it.
+    read->setCursorPosition(start);
+    QCOMPARE(box->textCursor().position(), start);
+    QVERIFY(!box->textCursor().hasSelection());
+    QCOMPARE(box->toPlainText(), written);
+}
+
+// Going by line through a page meets every line the box shows once, in order,
+// each with its own text, and every letter in one of them.
+void AccessibilityTest::pageLinesFollowOneAnother()
+{
+    QTextEdit* box = page(QStringLiteral("DengaForm"), QStringLiteral("RichEdit1"));
+    // Narrow, so that the box breaks its paragraphs into lines.
+    window(QStringLiteral("DengaForm"))->resize(320, 400);
+    QApplication::processEvents();
+    QAccessibleTextInterface* read = textOf(box);
+    const QString heard = read->text(0, read->characterCount());
+    int shownLines = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        shownLines += block.layout()->lineCount();
+    QVERIFY(shownLines > box->document()->blockCount());
+
+    int start = -1;
+    int end = -1;
+    QString line = read->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QList<std::pair<int, int>> lines{{start, end}};
+    while (end < read->characterCount()) {
+        const int previousStart = start;
+        const int previousEnd = end;
+        line = read->textAfterOffset(previousStart, QAccessible::LineBoundary, &start, &end);
+        // Each line starts where the one before it ends.
+        QVERIFY2(start > previousStart && start == previousEnd, qPrintable(QStringLiteral("line at %1").arg(start)));
+        QCOMPARE(line, heard.mid(start, end - start));
+        int atStart = -1;
+        int atEnd = -1;
+        QCOMPARE(read->textAtOffset(start, QAccessible::LineBoundary, &atStart, &atEnd), line);
+        int beforeStart = -1;
+        int beforeEnd = -1;
+        read->textBeforeOffset(start, QAccessible::LineBoundary, &beforeStart, &beforeEnd);
+        QCOMPARE(std::make_pair(beforeStart, beforeEnd), lines.back());
+        lines.append({start, end});
+    }
+    QCOMPARE(lines.size(), shownLines);
+    QCOMPARE(lines.back().second, read->characterCount());
+}
+
+// A letter's place as a reader is told it (for the review cursor, braille and
+// the mouse) is where the screen shows it, and the letter at that place is it.
+void AccessibilityTest::lettersAreWhereTheScreenShowsThem()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    QWidget* box = boxHolding(window, name, text);
+    QAccessibleTextInterface* read = textOf(box);
+    const int letters = std::min(read->characterCount(), 40);
+    QRect previous;
+    for (int offset = 0; offset < letters; ++offset) {
+        const QRect place = read->characterRect(offset);
+        if (read->text(offset, offset + 1) == QStringLiteral("\n"))
+            continue;
+        QVERIFY2(place.width() > 0 && place.height() > 0, qPrintable(QString::number(offset)));
+        QVERIFY(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(place.center()));
+        if (previous.isValid() && place.top() == previous.top())
+            QVERIFY(place.left() >= previous.right());
+        QCOMPARE(read->offsetAtPoint(QPoint(place.left() + 1, place.center().y())), offset);
+        previous = place;
+    }
+}
+
+// A message box's text reaches a reader as its value, in its spoken form,
+// while the box shows it as written.
+void AccessibilityTest::messageTextIsSpokenAsSaidToday()
+{
+    toolkit::useAccessibleTexts();
+    const QString written = QStringLiteral("Письмо Вы можете отправити по адресу: аршинъ@мѣра.рф");
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Стародавки 2.0"), written, QMessageBox::Ok);
+    QAccessibleInterface* told = accessible(&box);
+    QCOMPARE(told->role(), QAccessible::AlertMessage);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Стародавки 2.0"));
+    QCOMPARE(told->text(QAccessible::Value), QStringLiteral("Письмо Вы можете отправити по адресу: аршин@мера.рф"));
+    QCOMPARE(box.text(), written);
 }
 
 namespace {
