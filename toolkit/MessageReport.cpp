@@ -2,6 +2,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/access/AccessibleText.h"
+#include "toolkit/access/Introduction.h"
 #include "toolkit/access/SpokenForm.h"
 
 #include <QGridLayout>
@@ -122,6 +123,8 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         centreOnDesktop(box);
     }
     giveSpokenNames(box);
+    if (message.owner)
+        introduceOnlyOnOpening(*message.owner->window());
     box.exec();
 }
 

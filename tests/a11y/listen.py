@@ -101,7 +101,8 @@ WALK = [
     Step("Space: no mail program, the address to copy", ["space"], ["по адресу", "@example.org"]),
     Step("Tab", ["Tab"], ["OK " + BUTTON]),
     Step("Shift+Tab: the address", ["shift+Tab"], ["@example.org"]),
-    Step("Escape closes the box", ["Escape"], ["Написать " + BUTTON]),
+    Step("Escape closes the box: only the button heard", ["Escape"], ["Написать " + BUTTON],
+         never=["Вы можете"]),
     Step("Alt+F4 closes the window", ["alt+F4"], ["Меры веса " + BUTTON]),
     Step("Shift+Tab", ["shift+Tab"], ["Меры длины " + BUTTON]),
     Step("Alt+В opens the menu", ["alt+в"], ["Длина", "1 в 7"], again=True),
@@ -152,8 +153,9 @@ WALK = [
     Step("Space opens the volume window, its one tab no stop", ["space"], ["Меры объема диалог", "Количество " + TEXT],
          never=["вкладка"]),
     Step("Tab", ["Tab"], ["Разчет " + BUTTON]),
-    Step("Space: no quantity, a box", ["space"], ["ОК"]),
-    Step("Return closes the box", ["Return"], ["Разчет " + BUTTON]),
+    Step("Space: no quantity, a box", ["space"], ["OK " + BUTTON]),
+    Step("Return closes the box: only the button heard", ["Return"], ["Разчет " + BUTTON],
+         never=["Тут Вы можете"]),
     Step("Shift+Tab", ["shift+Tab"], ["Количество " + TEXT]),
     *typing("2"),
     Step("Tab", ["Tab"], ["Разчет " + BUTTON]),
@@ -285,7 +287,9 @@ def start_speech(work, env):
           f'GenericExecuteSynth "printf %s\\\\\\\\n \\\'$DATA\\\' >> {spoken}"\n'
           'GenericLanguage "ru" "ru" "utf-8"\n'
           # Without a voice the module fails to start, and speech-dispatcher with it.
-          'AddVoice "ru" "MALE1" "ru"\n')
+          'AddVoice "ru" "MALE1" "ru"\n'
+          # Whole, not cut into chunks of so many bytes, which splits a Cyrillic letter.
+          'GenericMaxChunkLength 100000\n')
     # libao's null driver: no sound card here.
     write(os.path.join(env["HOME"], ".libao"), "default_driver=null\n")
     return subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", config], env=env,

@@ -1,7 +1,13 @@
 #include "toolkit/access/QuietText.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QHash>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace toolkit {
 
@@ -49,7 +55,35 @@ void filterUpdate(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(installed);
 }
 
+// Quiets a text field while it handles losing the focus, and until the
+// events that follow from it have been handled.
+class QuietOnLeaving : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && (qobject_cast<QLineEdit*>(watched) || qobject_cast<QTextEdit*>(watched))) {
+            quietTextEvents(watched, true);
+            QTimer::singleShot(0, this, [field = QPointer<QObject>(watched)] {
+                if (field)
+                    quietTextEvents(field, false);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void quietSelectionDroppedOnLeaving()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        qApp->installEventFilter(new QuietOnLeaving(qApp));
+        return true;
+    }();
+}
 
 void quietTextEvents(QObject* control, bool quiet)
 {

@@ -11,4 +11,10 @@ namespace toolkit {
 // control then holds, a reader still reads it from the control itself.
 void quietTextEvents(QObject* control, bool quiet);
 
+// A text field that loses the focus drops its selection, which Orca then
+// tells as "no text selected" on the way to the next control. From now on, for
+// every text field of the program, that news is kept from readers. Installed
+// once per program.
+void quietSelectionDroppedOnLeaving();
+
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/access/SpokenForm.h"
 
 #include "toolkit/access/AccessibleFactory.h"
+#include "toolkit/access/QuietText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -394,6 +395,7 @@ QString spokenText(const QString& written) { return spokenWith(written, FinalHar
 void giveSpokenNames(QWidget& window)
 {
     speakMenuItems();
+    quietSelectionDroppedOnLeaving();
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(&window);
     for (QWidget* widget : widgets) {
