@@ -167,7 +167,7 @@ WALK = [
     Step("type ъ", ["ъ"], never=["удалено"]),
     Step("Shift+Tab", ["shift+Tab"], ["Разчет " + BUTTON]),
     Step("Space: the result", ["space"], ["уведомление 3520 мл."]),
-    *[Step("Tab", ["Tab"]) for _ in range(5)],
+    *[Step("Tab", ["Tab"]) for _ in range(6)],
     Step("Tab: the value, whole", ["Tab"], ["Миллилитры " + TEXT, "3520 мл."], never=["3520 мл выделен"]),
     Step("Tab", ["Tab"], ["Очистить все " + BUTTON], never=["Текст не выделен"]),
     Step("Space clears, telling no result", ["space"], never=["уведомление"]),

@@ -17,7 +17,8 @@ public:
     {
         setObjectName(heldName);
         for (QLabel* caption : window.findChildren<QLabel*>()) {
-            if (caption->buddy())
+            // Those of the box itself, a window of its own, are its message.
+            if (caption->buddy() || caption->window() != &window)
                 continue;
             // No key of its own: the captions' texts carry no access-key marker.
             caption->setBuddy(caption);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHash>
 #include <QLineEdit>
@@ -64,14 +65,25 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && (qobject_cast<QLineEdit*>(watched) || qobject_cast<QTextEdit*>(watched))) {
-            quietTextEvents(watched, true);
-            QTimer::singleShot(0, this, [field = QPointer<QObject>(watched)] {
-                if (field)
-                    quietTextEvents(field, false);
-            });
-        }
+        if (event->type() == QEvent::FocusOut)
+            if (QObject* field = textFieldOf(watched)) {
+                quietTextEvents(field, true);
+                QTimer::singleShot(0, this, [field = QPointer<QObject>(field)] {
+                    if (field)
+                        quietTextEvents(field, false);
+                });
+            }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // An editable combo box hands its focus news to its text field directly.
+    static QObject* textFieldOf(QObject* watched)
+    {
+        if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QTextEdit*>(watched))
+            return watched;
+        auto* box = qobject_cast<QComboBox*>(watched);
+        return box ? box->lineEdit() : nullptr;
     }
 };
 
