@@ -145,11 +145,13 @@ void CompletingComboBox::noteKey(const QKeyEvent* event)
     const Qt::KeyboardModifiers held = event->modifiers();
     const bool shortcut = (held & (Qt::ControlModifier | Qt::MetaModifier)) && !(held & Qt::AltModifier);
     characterTyped_ = !shortcut && !text.isEmpty() && text.front().isPrint();
-    // A letter typed over the completed rest: a reader would hear the rest
-    // deleted and the new rest inserted, in pieces, letter by letter.
+    // A letter typed at the end may be completed: a reader would hear the rest
+    // inserted, then, letter by letter, deleted and inserted anew in pieces.
+    // The letter itself is echoed; the measure completed is told whole.
     QLineEdit* edit = lineEdit();
-    if (characterTyped_ && edit->hasSelectedText()
-        && edit->selectionStart() + edit->selectedText().size() == edit->text().size()) {
+    const qsizetype landsAt = edit->hasSelectedText() ? edit->selectionStart() + edit->selectedText().size()
+                                                      : edit->cursorPosition();
+    if (characterTyped_ && landsAt == edit->text().size()) {
         quietTextEvents(edit, true);
         QTimer::singleShot(0, this, [edit] { quietTextEvents(edit, false); });
     }
