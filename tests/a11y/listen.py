@@ -480,8 +480,9 @@ def walk(program, work, explore):
         app = subprocess.Popen([program], env=app_env, stdout=open(os.path.join(work, "program.out"), "w"),
                                stderr=subprocess.STDOUT)
         for number, step in enumerate(WALK, 1):
-            # Exploring, a phrase not heard is no reason to wait long.
-            heard, missing = run_step(step, log, env, 3.0 if explore else PATIENCE)
+            # Exploring, a phrase not heard is no reason to wait long; nor is a key
+            # to be pressed again should only its echo come.
+            heard, missing = run_step(step, log, env, 3.0 if explore else 5.0 if step.again else PATIENCE)
             if missing and step.again and all(echo for _, echo in heard):
                 transcript.append(f"{number:2}. {step.title}: only " + " | ".join(text for text, _ in heard)
                                   + ", again")

@@ -10,11 +10,16 @@ namespace toolkit {
 
 namespace {
 
-QString withoutMarkers(QString caption)
+// A caption without its access-key markers; "&&" is a literal "&".
+QString withoutMarkers(const QString& caption)
 {
-    for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i < caption.size(); i = caption.indexOf(u'&', i + 1))
-        caption.remove(i, 1);
-    return caption;
+    QString result;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && ++i == caption.size())
+            break;
+        result.append(caption.at(i));
+    }
+    return result;
 }
 
 class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -23,7 +28,7 @@ public:
 
     bool isValid() const override { return row_ && index_ < row_->count(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return row_->window()->windowHandle(); }
+    QWindow* window() const override { return row_ ? row_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(row_); }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
