@@ -1,7 +1,6 @@
 #include "reference/Unit12.h"
 
 #include "reference/ReferenceLayouts.h"
-#include "toolkit/access/SpokenForm.h"
 
 namespace starodavki {
 
@@ -17,8 +16,8 @@ TBukvitsaForm::TBukvitsaForm()
     Image1->setAccessibleDescription(QStringLiteral(
         "Таблица изъ 49 клетокъ, семь строкъ по семи: въ каждой клетке буква древнерусской азбуки и подъ нею ея "
         "имя, отъ Азъ до Ижа"));
-    // Whoever reads about the old alphabet wants its letters.
-    toolkit::keepWrittenDescription(*Image1);
+    // The window's one control: a reader reaches it by Tab and hears the description.
+    Image1->setFocusPolicy(Qt::TabFocus);
 }
 
 } // namespace starodavki

@@ -1,12 +1,15 @@
 #include "toolkit/CompletingComboBox.h"
 
 #include "toolkit/access/AccessibleFactory.h"
+#include "toolkit/access/Announcement.h"
+#include "toolkit/access/QuietText.h"
 #include "toolkit/access/SpokenForm.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace toolkit {
 
@@ -142,6 +145,16 @@ void CompletingComboBox::noteKey(const QKeyEvent* event)
     const Qt::KeyboardModifiers held = event->modifiers();
     const bool shortcut = (held & (Qt::ControlModifier | Qt::MetaModifier)) && !(held & Qt::AltModifier);
     characterTyped_ = !shortcut && !text.isEmpty() && text.front().isPrint();
+    // A letter typed at the end may be completed: a reader would hear the rest
+    // inserted, then, letter by letter, deleted and inserted anew in pieces.
+    // The letter itself is echoed; the measure completed is told whole.
+    QLineEdit* edit = lineEdit();
+    const qsizetype landsAt = edit->hasSelectedText() ? edit->selectionStart() + edit->selectedText().size()
+                                                      : edit->cursorPosition();
+    if (characterTyped_ && landsAt == edit->text().size()) {
+        quietTextEvents(edit, true);
+        QTimer::singleShot(0, this, [edit] { quietTextEvents(edit, false); });
+    }
 }
 
 void CompletingComboBox::textEditedByUser(const QString& text)
@@ -154,6 +167,10 @@ void CompletingComboBox::textEditedByUser(const QString& text)
     if (completed >= 0)
         complete(text, completed);
     itemIndex_ = completed >= 0 ? completed : findText(text, Qt::MatchFixedString);
+    // The measure completed is told once, whole and in its spoken form.
+    if (completed >= 0 && completed != toldCompletion_)
+        announce(*this, itemText(completed));
+    toldCompletion_ = completed;
 }
 
 void CompletingComboBox::complete(const QString& text, int index)
@@ -164,10 +181,12 @@ void CompletingComboBox::complete(const QString& text, int index)
     if (added.isEmpty())
         return;
     completing_ = true;
+    quietTextEvents(lineEdit(), true);
     startUndoStepAfterTyping(*lineEdit());
     lineEdit()->insert(added);
-    completing_ = false;
     lineEdit()->setSelection(static_cast<int>(text.size()), static_cast<int>(added.size()));
+    quietTextEvents(lineEdit(), false);
+    completing_ = false;
 }
 
 } // namespace toolkit

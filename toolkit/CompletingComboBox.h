@@ -34,6 +34,8 @@ private:
     // Deleting must not complete again, or Backspace could never shorten the text.
     bool characterTyped_ = false;
     bool completing_ = false;
+    // The item the typing was last completed to, which was told to screen readers.
+    int toldCompletion_ = -1;
 };
 
 } // namespace toolkit

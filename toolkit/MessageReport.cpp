@@ -2,6 +2,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/access/AccessibleText.h"
+#include "toolkit/access/Introduction.h"
 #include "toolkit/access/SpokenForm.h"
 
 #include <QGridLayout>
@@ -108,6 +109,9 @@ void showBox(const Message& message, QMessageBox::Icon icon)
             label->setTextFormat(Qt::PlainText);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
+        // The address is a stop of its own, where a reader hears it and Ctrl+C copies it.
+        if (auto* address = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            address->setFocusPolicy(Qt::StrongFocus);
     }
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -119,6 +123,8 @@ void showBox(const Message& message, QMessageBox::Icon icon)
         centreOnDesktop(box);
     }
     giveSpokenNames(box);
+    if (message.owner)
+        introduceOnlyOnOpening(*message.owner->window());
     runModally(box);
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/PageControl.h"
 
 #include "toolkit/access/AccessibleFactory.h"
+#include "toolkit/access/TabRow.h"
 #include "toolkit/ApplicationStyle.h"
 
 #include <QAccessible>
@@ -37,6 +38,7 @@ QAccessibleInterface* pageStackInterface(const QString& className, QObject* obje
 // Qt tells a screen reader which tab is current only when the tab changes; on
 // reaching the tab row it names the row alone, so the tab and its place among
 // the others go unheard. Told once the row's own focus news is out.
+// A row of one tab offers nothing to choose: it is no stop for Tab.
 class TellCurrentTab : public QObject {
 public:
     explicit TellCurrentTab(QTabBar* row) : QObject(row), row_(row) { row->installEventFilter(this); }
@@ -44,6 +46,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == row_ && event->type() == QEvent::Show)
+            row_->setFocusPolicy(row_->count() > 1 ? Qt::TabFocus : Qt::NoFocus);
         if (watched == row_ && event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, this, [this] {
                 if (!row_->hasFocus() || row_->currentIndex() < 0)
@@ -73,6 +77,7 @@ QTabWidget* addPageControl(QWidget& window)
         new TellCurrentTab(tabRow);
     }
     useAccessibleFactory<pageStackInterface>();
+    speakTabRowsByTheirTabs();
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pageControl);

@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRadioButton>
@@ -29,6 +30,18 @@ public:
     static constexpr int gapBeforeNextColumn = 3;
 
 protected:
+    // Home and End go to the first and the last item, as the arrows go on by one.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+            const auto siblings = group().findChildren<RadioItem*>(Qt::FindDirectChildrenOnly);
+            if (!siblings.isEmpty())
+                (event->key() == Qt::Key_Home ? siblings.front() : siblings.back())->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        QRadioButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
@@ -37,25 +50,67 @@ protected:
         painter.setClipRect(rect().adjusted(0, 0, -gapBeforeNextColumn, 0));
         painter.drawControl(QStyle::CE_RadioButton, option);
     }
+
+private:
+    QWidget& group() const { return *parentWidget(); }
 };
 
-#ifndef Q_OS_WIN
-// Orca says a radio button's group by the name of the container it lies in; a
-// group box is one more panel on the way to the button, named again. As a plain
-// container it is passed over, and its name is heard once, with the button.
-// On Windows it keeps the grouping role by which NVDA and Narrator name a group.
-class AccessibleRadioGroup : public QAccessibleWidget {
+// Qt ties each radio button to its group box as its label, and Orca names the
+// group again with every button it reaches. Without it the group is heard
+// once, as the panel the focus enters (on Windows NVDA and Narrator name a
+// group by that role too). The place among the items comes from the items
+// being the group's only children.
+class AccessibleRadioItem : public QAccessibleWidget {
 public:
-    explicit AccessibleRadioGroup(RadioGroup* group) : QAccessibleWidget(group, QAccessible::Client) {}
+    explicit AccessibleRadioItem(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<RadioGroup*>(widget())->title();
+            return button()->text();
         return QAccessibleWidget::text(kind);
     }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        const QObject* group = widget()->parent();
+        related.removeIf([group](const auto& pair) {
+            return pair.second & QAccessible::Label && pair.first->object() == group;
+        });
+        return related;
+    }
+
+    QStringList actionNames() const override { return {toggleAction(), QAccessibleWidget::setFocusAction()}; }
+
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
 };
-#endif
+
+QAccessibleInterface* radioItemInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QRadioButton") || !qobject_cast<RadioGroup*>(object->parent()))
+        return nullptr;
+    return new AccessibleRadioItem(static_cast<QRadioButton*>(object));
+}
+
 
 } // namespace
 
@@ -63,9 +118,7 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
                        QWidget* parent)
     : QGroupBox(caption, parent), columns_(std::max(columns, 1))
 {
-#ifndef Q_OS_WIN
-    useAccessibleInterface<RadioGroup, AccessibleRadioGroup>();
-#endif
+    useAccessibleFactory<radioItemInterface>();
     setObjectName(objectName);
     buttons_.setExclusive(true);
     for (const QString& text : items) {

@@ -33,7 +33,8 @@ PATIENCE = 20.0
 # remapped on the fly while typing loses a letter now and then.
 CYRILLIC_KEYSYMS = {
     "а": "Cyrillic_a", "р": "Cyrillic_er", "ш": "Cyrillic_sha", "и": "Cyrillic_i", "н": "Cyrillic_en",
-    "ъ": "Cyrillic_hardsign", "к": "Cyrillic_ka", "о": "Cyrillic_o", "в": "Cyrillic_ve",
+    "ъ": "Cyrillic_hardsign", "к": "Cyrillic_ka", "о": "Cyrillic_o", "в": "Cyrillic_ve", "с": "Cyrillic_es",
+    "п": "Cyrillic_pe",
 }
 
 
@@ -67,66 +68,113 @@ RADIO = "радио-кнопка"
 SOURCE = "Стародавки - исходная мера"
 TARGET = "Стародавки - мера на выходе"
 
-# The walk: the main window's menu, the typical request of the length window, a
-# conversion between two measures there, and the volume window's. The phrases are what matters of
-# each utterance: the window's title, the control's name and role, the result.
+MAIN = "Стародавки 2.0"
+# Orca tells a place as "N в M": among the length window's 24 measures.
+GROUP_PLACE = "в 24"
+
+# The walk: the reference menu at once after start, the contact window's copy
+# box, the alphabet picture, a reference page read through, a one-tab window,
+# the main window's menu, the typical request of the length window, a conversion
+# between two measures there, and the volume window's with a box and a value
+# returned to. The phrases are what matters of each utterance: the window's
+# title, the control's name, role and place, the result.
 WALK = [
-    Step("the main window", [], ["Стародавки 2.0 рамка", "Меры длины " + BUTTON]),
+    Step("the main window", [], [MAIN, "Меры длины " + BUTTON]),
+    # The first Alt+letter after start.
+    Step("Alt+С opens the reference menu", ["alt+с"], ["Пядевые меры", "1 в 6"], again=True),
+    Step("Up: the last item", ["Up"], ["Древнерусская азбука", "6 в 6"]),
+    Step("Return opens the alphabet: the picture takes the focus, described", ["Return"],
+         ["Древнерусская азбука диалог", "Древнерусская азбука изображение", "Таблица из 49 клеток"]),
+    Step("Alt+F4 closes it", ["alt+F4"], ["Меры длины " + BUTTON]),
+    Step("Alt+С", ["alt+с"], ["Пядевые меры"], again=True),
+    Step("Down", ["Down"], ["Меры веса", "2 в 6"]),
+    Step("Return opens the weight page", ["Return"], ["Меры веса диалог"]),
+    Step("say-all reads the page", ["KP_Add"], ["= 43 мг."]),
+    Step("Escape stops it", ["Escape"]),
+    Step("flat review: the current line", ["KP_Up"]),
+    Step("Alt+F4 closes it", ["alt+F4"], ["Меры длины " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
+    Step("Space opens the one-tab weight window", ["space"], ["Меры веса диалог"], never=["вкладка"]),
+    Step("Alt+F4 closes it", ["alt+F4"], ["Меры веса " + BUTTON]),
+    Step("Alt+П opens the help menu", ["alt+п"], ["Письмо разработчику", "1 в 2"], again=True),
+    Step("Return opens the contact window", ["Return"], ["Написать " + BUTTON]),
+    Step("Space: no mail program, the address to copy", ["space"], ["по адресу", "@example.org"]),
+    Step("Tab", ["Tab"], ["OK " + BUTTON]),
+    Step("Shift+Tab: the address", ["shift+Tab"], ["@example.org"]),
+    Step("Escape closes the box: only the button heard", ["Escape"], ["Написать " + BUTTON],
+         never=["Вы можете"]),
+    Step("Alt+F4 closes the window", ["alt+F4"], ["Меры веса " + BUTTON]),
     Step("Shift+Tab", ["shift+Tab"], ["Меры длины " + BUTTON]),
-    # Under load the window manager now and then activates the main window as
-    # the menu opens, which closes it again at once.
-    Step("Alt+В opens the menu", ["alt+в"], ["Длина"], again=True),
+    Step("Alt+В opens the menu", ["alt+в"], ["Длина", "1 в 7"], again=True),
     Step("Down", ["Down"], ["Вес"]),
     Step("Down", ["Down"], ["Объем"]),
     Step("Down", ["Down"], ["Время"]),
     Step("Down", ["Down"], ["Деньги"]),
-    Step("Down", ["Down"], ["Другия меры"]),
-    Step("Down", ["Down"], ["Выход"]),
+    Step("Down", ["Down"], ["Другие меры"]),
+    Step("Down", ["Down"], ["Выход", "7 в 7"]),
     Step("Escape", ["Escape"], ["Выбор"]),
     Step("Escape", ["Escape"], ["Меры длины " + BUTTON]),
     Step("Space opens the length window", ["space"],
-         ["Пядевые меры диалог", "Небольшия пядевыя меры, 1 из 2 вкладка"]),
+         ["Пядевые меры диалог", "Небольшие пядевые меры вкладка", "1 в 2"]),
+    Step("where am I: the tab's place", ["KP_Enter"], ["1 в 2"], never=["в 7", "в 4"]),
     Step("Tab", ["Tab"], ["Количество " + TEXT]),
     *typing("2,5"),
     Step("Tab", ["Tab"], ["Разчет " + BUTTON]),
     Step("Tab", ["Tab"], [MEASURE_BOX]),
-    *typing("аршинъ"),
+    Step("type а: completed, heard once", ["а"], ["уведомление Аршин."], once=["Аршин"]),
+    *[Step("type " + letter, [letter], never=["удалено", "уведомление"]) for letter in "ршинъ"],
     Step("Return", ["Return"]),
     Step("Shift+Tab", ["shift+Tab"], ["Разчет " + BUTTON]),
     Step("Space: the result", ["space"], ["уведомление 177,8 см."]),
-    Step("Tab", ["Tab"], [MEASURE_BOX]),
-    Step("Tab", ["Tab"], [SOURCE, "Волосок", RADIO], once=[SOURCE]),
-    Step("Down", ["Down"], ["Волос.", RADIO]),
+    # Utterances are joined by line breaks: the selection, whole, then the box.
+    Step("Tab: the measure, whole", ["Tab"], ["аршинъ\nвыделен", MEASURE_BOX, "аршинъ."],
+         never=["Текст не выделен"]),
+    Step("Tab: the group named once", ["Tab"], [SOURCE, "Волосок", RADIO, "1 " + GROUP_PLACE], once=[SOURCE],
+         never=["Текст не выделен"]),
+    Step("Down", ["Down"], ["Волос.", RADIO, "2 " + GROUP_PLACE], never=[SOURCE]),
+    Step("End: the last", ["End"], ["Мерная сажень", RADIO, "24 " + GROUP_PLACE], never=[SOURCE]),
+    Step("Home: the first", ["Home"], ["Волосок", RADIO, "1 " + GROUP_PLACE], never=[SOURCE]),
+    Step("Down", ["Down"], ["Волос.", RADIO], never=[SOURCE]),
     Step("Space chooses", ["space"], ["выбрано"]),
     Step("Tab", ["Tab"], [TARGET, "Волосок", RADIO], once=[TARGET]),
-    Step("Down", ["Down"], ["Волос.", RADIO]),
-    Step("Down", ["Down"], ["Линия", RADIO]),
+    Step("Down", ["Down"], ["Волос.", RADIO], never=[TARGET]),
+    Step("Down", ["Down"], ["Линия", RADIO], never=[TARGET]),
     Step("Space chooses", ["space"], ["выбрано"]),
     Step("Tab", ["Tab"], ["Количество исходной меры " + TEXT]),
     *typing("3"),
     Step("Tab", ["Tab"], ["Количество меры на выходе " + TEXT]),
     Step("Tab", ["Tab"], ["Перевод " + BUTTON]),
     Step("Space: the result", ["space"], ["уведомление 0,187464904323787"]),
-    Step("Alt+F4 closes the window", ["alt+F4"], ["Стародавки 2.0 рамка", "Меры длины " + BUTTON]),
+    Step("Alt+F4 closes the window", ["alt+F4"], ["Меры длины " + BUTTON]),
     Step("Space reopens it, telling no old result", ["space"], ["Пядевые меры диалог", "Перевод " + BUTTON],
          never=["уведомление"]),
-    Step("Alt+F4 closes it", ["alt+F4"], ["Стародавки 2.0 рамка", "Меры длины " + BUTTON]),
+    Step("Alt+F4 closes it", ["alt+F4"], ["Меры длины " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры времени " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры объема " + BUTTON]),
-    Step("Space opens the volume window", ["space"], ["Меры объема диалог", "Меры объема, 1 из 1 вкладка"]),
-    Step("Tab", ["Tab"], ["Количество " + TEXT]),
+    Step("Space opens the volume window, its one tab no stop", ["space"], ["Меры объема диалог", "Количество " + TEXT],
+         never=["вкладка"]),
+    Step("Tab", ["Tab"], ["Разчет " + BUTTON]),
+    Step("Space: no quantity, a box", ["space"], ["OK " + BUTTON]),
+    Step("Return closes the box: only the button heard", ["Return"], ["Разчет " + BUTTON],
+         never=["Тут Вы можете"]),
+    Step("Shift+Tab", ["shift+Tab"], ["Количество " + TEXT]),
     *typing("2"),
     Step("Tab", ["Tab"], ["Разчет " + BUTTON]),
     Step("Tab", ["Tab"], [MEASURE_BOX]),
-    *typing("ковшъ"),
+    Step("type к", ["к"], ["Капля"]),
+    Step("type о: ковш", ["о"], ["Ковш"], never=["удалено"]),
+    Step("type в", ["в"], never=["удалено", "уведомление"]),
+    Step("type ш", ["ш"], never=["удалено"]),
+    Step("type ъ", ["ъ"], never=["удалено"]),
     Step("Shift+Tab", ["shift+Tab"], ["Разчет " + BUTTON]),
     Step("Space: the result", ["space"], ["уведомление 3520 мл."]),
-    *[Step("Tab", ["Tab"]) for _ in range(7)],
-    Step("Tab", ["Tab"], ["Очистить все " + BUTTON]),
+    Step("Tab: the measure, whole", ["Tab"], ["ковшъ\nвыделен", MEASURE_BOX, "ковшъ."]),
+    *[Step("Tab", ["Tab"]) for _ in range(5)],
+    Step("Tab: the value, whole", ["Tab"], ["3520 мл.\nвыделен", "Миллилитры " + TEXT, "3520 мл. выделен"]),
+    Step("Tab", ["Tab"], ["Очистить все " + BUTTON], never=["Текст не выделен"]),
     Step("Space clears, telling no result", ["space"], never=["уведомление"]),
-    Step("Alt+F4 closes the window", ["alt+F4"], ["Стародавки 2.0 рамка", "Меры объема " + BUTTON]),
+    Step("Alt+F4 closes the window", ["alt+F4"], ["Меры объема " + BUTTON]),
     Step("Alt+F4 ends the program", ["alt+F4"], []),
 ]
 
@@ -161,9 +209,11 @@ def another_orca():
     """Orca will not start beside another of the same user."""
     for entry in os.listdir("/proc"):
         try:
-            with open(f"/proc/{entry}/comm") as comm:
-                if comm.read().strip() == "orca" and os.stat(f"/proc/{entry}").st_uid == os.getuid():
-                    return True
+            with open(f"/proc/{entry}/stat") as stat:
+                # "PID (comm) STATE ...": a process ended but not yet reaped holds nothing.
+                name, state = re.match(r"\d+ \((.*)\) (\S)", stat.read()).groups()
+            if name == "orca" and state != "Z" and os.stat(f"/proc/{entry}").st_uid == os.getuid():
+                return True
         except OSError:
             continue
     return False
@@ -238,7 +288,11 @@ def start_speech(work, env):
           'DefaultLanguage "ru"\n')
     write(os.path.join(config, "modules", "file.conf"),
           f'GenericExecuteSynth "printf %s\\\\\\\\n \\\'$DATA\\\' >> {spoken}"\n'
-          'GenericLanguage "ru" "ru" "utf-8"\n')
+          'GenericLanguage "ru" "ru" "utf-8"\n'
+          # Without a voice the module fails to start, and speech-dispatcher with it.
+          'AddVoice "ru" "MALE1" "ru"\n'
+          # Whole, not cut into chunks of so many bytes, which splits a Cyrillic letter.
+          'GenericMaxChunkLength 100000\n')
     # libao's null driver: no sound card here.
     write(os.path.join(env["HOME"], ".libao"), "default_driver=null\n")
     return subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", config], env=env,
@@ -251,6 +305,8 @@ def start_orca(work, env, log):
         "general": {"enableBraille": False, "enableBrailleMonitor": False, "enableSound": False,
                     "enableSpeech": True, "speechServerFactory": "orca.speechdispatcherfactory",
                     "onlySpeakDisplayedText": False, "enableTutorialMessages": False,
+                    # As a user who wants to hear where a control stands among its neighbours.
+                    "enablePositionSpeaking": True,
                     "profile": ["Default", "default"], "activeProfile": ["Default", "default"],
                     "startingProfile": ["Default", "default"]},
         "pronunciations": {}, "keybindings": {},
@@ -269,14 +325,21 @@ def start_orca(work, env, log):
 class OrcaLog:
     """What Orca said, read from its debug log as it grows."""
 
-    # Echoed keys and characters carry their voice's settings after a space.
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'( \{.*|\{.*| voice=.*)?$")
+    # After the text: nothing (say-all, flat review), the voice of an echoed key
+    # or character after a space, or the voice of the rest.
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?[{\[].*| voice=.*)?$", re.S)
+    # Said text may run over several lines of the log.
+    START = "SPEECH OUTPUT: '"
+    # Say-all hands each line of the text to the voice itself.
+    SAY_ALL = re.compile(r"SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: \d+\)$", re.S)
+    SAY_ALL_START = "SAY ALL: ["
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.last_change = time.monotonic()
         self.partial = b""
+        self.pending = None
 
     def read(self):
         """New utterances: (text, is_key_echo)."""
@@ -294,14 +357,49 @@ class OrcaLog:
         lines = data.split(b"\n")
         self.partial = lines.pop()
         said = []
-        for line in lines:
-            match = self.LINE.search(line.decode("utf-8", "replace"))
-            if match:
-                said.append((match.group(1), (match.group(2) or "").startswith(" {")))
+        for raw in lines:
+            line = raw.decode("utf-8", "replace")
+            # A new entry of the log ends the text before it; the speech layer's
+            # line always follows Orca's.
+            if re.match(r"\d\d:\d\d:\d\d\.\d+ - ", line):
+                self.finish(said)
+                at = max(line.find(self.START), line.find(self.SAY_ALL_START))
+                if at >= 0:
+                    self.pending = line[at:]
+            elif self.pending is not None:
+                self.pending += "\n" + line
         return said
+
+    def finish(self, said):
+        if self.pending is None:
+            return
+        match = self.LINE.match(self.pending)
+        if match:
+            said.append((match.group(1), (match.group(2) or "").startswith(" {")))
+        elif match := self.SAY_ALL.match(self.pending):
+            said.append((match.group(1), False))
+        self.pending = None
 
     def quiet_for(self):
         return time.monotonic() - self.last_change
+
+
+def unspoken(said, spoken_path):
+    """What Orca said that the speech layer's file did not receive, in order."""
+    try:
+        with open(spoken_path, encoding="utf-8", errors="replace") as file:
+            received = re.sub(r"\s+", "", file.read())
+    except FileNotFoundError:
+        return [text for text in said]
+    missing, position = [], 0
+    for text in said:
+        wanted = re.sub(r"\s+", "", text)
+        found = received.find(wanted, position)
+        if found < 0:
+            missing.append(text)
+        else:
+            position = found + len(wanted)
+    return missing
 
 
 def contains_in_order(heard, phrases):
@@ -323,7 +421,7 @@ def press(keys, env):
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, check=True)
 
 
-def run_step(step, log, env):
+def run_step(step, log, env, patience=PATIENCE):
     press(step.keys, env)
     heard = []
     start = time.monotonic()
@@ -335,7 +433,7 @@ def run_step(step, log, env):
         spoke = bool(heard) or not step.keys
         if not missing and spoke and log.quiet_for() >= QUIET:
             return heard, []
-        if time.monotonic() - start > PATIENCE:
+        if time.monotonic() - start > patience:
             return heard, missing if missing else ([] if spoke else ["(nothing said)"])
 
 
@@ -355,6 +453,7 @@ def walk(program, work, explore):
     x_server = window_manager = speech = orca = app = None
     transcript = []
     failures = []
+    all_said = []
     try:
         x_server, env["DISPLAY"] = start_x_screen(work, env)
         # A window manager, which activates the windows Orca follows.
@@ -381,12 +480,15 @@ def walk(program, work, explore):
         app = subprocess.Popen([program], env=app_env, stdout=open(os.path.join(work, "program.out"), "w"),
                                stderr=subprocess.STDOUT)
         for number, step in enumerate(WALK, 1):
-            heard, missing = run_step(step, log, env)
+            # Exploring, a phrase not heard is no reason to wait long; nor is a key
+            # to be pressed again should only its echo come.
+            heard, missing = run_step(step, log, env, 3.0 if explore else 5.0 if step.again else PATIENCE)
             if missing and step.again and all(echo for _, echo in heard):
                 transcript.append(f"{number:2}. {step.title}: only " + " | ".join(text for text, _ in heard)
                                   + ", again")
                 heard, missing = run_step(step, log, env)
             transcript.append(f"{number:2}. {step.title}")
+            all_said += [text for text, echo in heard if not echo]
             for text, echo in heard:
                 transcript.append(f"      {'(echo) ' if echo else ''}{text}")
             problems = []
@@ -417,6 +519,12 @@ def walk(program, work, explore):
                 transcript.append(f"   !! the program {'is still running' if code is None else f'ended with {code}'}"
                                   "; see program.out")
                 failures.append((len(WALK), WALK[-1], [], ["the program did not end with exit code 0"]))
+        # What Orca said is to reach the voice: speech-dispatcher's module writes it down.
+        time.sleep(QUIET)
+        lost = unspoken(all_said, os.path.join(work, "speechd-spoken.txt"))
+        if lost and not explore:
+            transcript.append("   !! the speech layer did not receive: " + " | ".join(lost[:5]))
+            failures.append((len(WALK), WALK[-1], [], [f"{len(lost)} utterances never reached speech-dispatcher"]))
     finally:
         stop(app)
         stop(orca)

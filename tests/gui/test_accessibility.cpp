@@ -50,6 +50,10 @@ private slots:
     void lettersAreWhereTheScreenShowsThem();
     void messageTextIsSpokenAsSaidToday();
     void resultsAreAnnounced();
+    void tabRowsHoldTheirTabsAlone_data();
+    void tabRowsHoldTheirTabsAlone();
+    void radioItemsAreNotLabelledByTheirGroup();
+    void homeAndEndReachTheEndsOfARadioGroup();
 
 private:
     std::unique_ptr<testsupport::ProgramWindows> windows_;
@@ -246,9 +250,9 @@ void AccessibilityTest::namesAreSpokenAsSaidToday_data()
         "Выбирайте изходную меру и её количество, а затем нажимайте кнопку перевод для вычисления её "
         "количества в мере на выходе.");
     add("radio button", "DlinaForm", "RadioGroup1Item12", "Аршин");
-    add("tab", "DlinaForm", "qt_tabwidget_tabbar/0", "Небольшие пядевые меры, 1 из 2");
+    add("tab", "DlinaForm", "qt_tabwidget_tabbar/0", "Небольшие пядевые меры");
     add("tab page named after its tab", "DlinaForm", "TabSheet2", "Большие пядевые меры");
-    add("reference page's tab", "DrugieMeryForm", "qt_tabwidget_tabbar/4", "Аптекарский вес, 5 из 5");
+    add("reference page's tab", "DrugieMeryForm", "qt_tabwidget_tabbar/4", "Аптекарский вес");
     add("reference page's text box", "DrugieMeryForm", "RichEdit5", "Аптекарский вес");
     add("picture button", "MainForm", "BitBtn6", "Другие меры");
     add("menu title", "MainForm", "MainMenu1/0", "Выбор");
@@ -286,17 +290,18 @@ void AccessibilityTest::listItemsAreSpokenAsSaidToday()
     QCOMPARE(box->findText(QStringLiteral("Аршинъ")), 12);
 }
 
-// What a reader of old texts reads keeps its letters: the alphabet picture's
-// description, and the texts and captions on the screen.
+// What a reader of old texts reads keeps its letters: the texts and captions
+// on the screen.
 void AccessibilityTest::contentKeepsItsLetters()
 {
     auto* text = qobject_cast<QTextEdit*>(control(QStringLiteral("DengaForm"), QStringLiteral("RichEdit1")));
     QVERIFY(text);
     QVERIFY(text->toPlainText().contains(u'ъ'));
 
+    // The picture's description is no text on the screen: a voice says it as today.
     const QString description = accessible(control(QStringLiteral("BukvitsaForm"), QStringLiteral("Image1")))
                                     ->text(QAccessible::Description);
-    QVERIFY(description.contains(QStringLiteral("Азъ")));
+    QVERIFY(description.contains(QStringLiteral("от Аз до Ижа")));
 
     auto* convert = qobject_cast<QPushButton*>(control(QStringLiteral("DlinaForm"), QStringLiteral("Button1")));
     QVERIFY(convert);
@@ -565,6 +570,74 @@ void AccessibilityTest::resultsAreAnnounced()
     button("ObjemForm", "Button3")->click();
     QVERIFY(!resultIn("ObjemForm", "Edit4").isEmpty());
     QCOMPARE(announced(QStringLiteral("ObjemForm")), resultIn("ObjemForm", "Edit4"));
+}
+
+// A reader counts a tab's place among the row's children: the scroll buttons
+// Qt adds are none of them. A row of one tab is no stop.
+void AccessibilityTest::tabRowsHoldTheirTabsAlone_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("two") << "DlinaForm" << QStringList{"Небольшие пядевые меры", "Большие пядевые меры"};
+    QTest::newRow("five") << "DrugieMeryForm"
+                          << QStringList{"Меры длины", "Меры жидких тел", "Меры сыпучих тел", "Меры объема",
+                                         "Аптекарский вес"};
+    QTest::newRow("one") << "VesForm" << QStringList{"Меры веса"};
+}
+
+void AccessibilityTest::tabRowsHoldTheirTabsAlone()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QStringList, tabs);
+    QWidget* shown = window(windowName);
+    shown->show();
+    auto* row = shown->findChild<QTabBar*>();
+    QVERIFY(row);
+    QAccessibleInterface* rowInterface = accessible(row);
+    QCOMPARE(rowInterface->childCount(), tabs.size());
+    for (int index = 0; index < tabs.size(); ++index) {
+        QAccessibleInterface* tab = rowInterface->child(index);
+        QVERIFY(tab);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), tabs.at(index));
+        QCOMPARE(tab->parent(), rowInterface);
+        QCOMPARE(rowInterface->indexOfChild(tab), index);
+        QCOMPARE(tab->state().selected, index == row->currentIndex());
+    }
+    QCOMPARE(row->focusPolicy() != Qt::NoFocus, tabs.size() > 1);
+    shown->hide();
+}
+
+// Orca names the group with every item tied to it as its label; entered, the
+// group is heard as the panel the items lie in.
+void AccessibilityTest::radioItemsAreNotLabelledByTheirGroup()
+{
+    auto* group = qobject_cast<toolkit::RadioGroup*>(control(QStringLiteral("ObjemForm"), QStringLiteral("RadioGroup1")));
+    QVERIFY(group);
+    QAccessibleInterface* item = accessible(group->item(3));
+    QCOMPARE(item->role(), QAccessible::RadioButton);
+    QCOMPARE(labelledBy(item), QStringList());
+    QCOMPARE(item->parent()->object(), group);
+    QCOMPARE(item->parent()->childCount(), group->count());
+    QCOMPARE(item->parent()->indexOfChild(item), 3);
+    group->item(3)->click();
+    QVERIFY(accessible(group->item(3))->state().checked);
+}
+
+void AccessibilityTest::homeAndEndReachTheEndsOfARadioGroup()
+{
+    QWidget* shown = window(QStringLiteral("ObjemForm"));
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    auto* group = qobject_cast<toolkit::RadioGroup*>(control(QStringLiteral("ObjemForm"), QStringLiteral("RadioGroup1")));
+    group->item(5)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(QApplication::focusWidget(), group->item(group->count() - 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QCOMPARE(QApplication::focusWidget(), group->item(0));
+    // Moving the focus chooses nothing, as the arrows do.
+    QCOMPARE(group->itemIndex(), -1);
+    shown->hide();
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -225,7 +225,8 @@ private slots:
         QTest::addColumn<QString>("focusable");
         for (const QString& name : kDialogs)
             QTest::newRow(qPrintable(name)) << name << "RichEdit1";
-        QTest::newRow("BukvitsaForm") << "BukvitsaForm" << "";
+        // The picture, for a reader to reach and hear described; it draws no focus.
+        QTest::newRow("BukvitsaForm") << "BukvitsaForm" << "Image1";
     }
 
     void onlyTheTextTakesFocus()

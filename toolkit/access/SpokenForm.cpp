@@ -1,6 +1,7 @@
 #include "toolkit/access/SpokenForm.h"
 
 #include "toolkit/access/AccessibleFactory.h"
+#include "toolkit/access/QuietText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -250,8 +251,8 @@ void giveSpokenTabNames(QTabWidget& tabs)
     QTabBar* bar = tabs.tabBar();
     for (int index = 0; index < tabs.count(); ++index) {
         const QString spoken = spokenForm(withoutMarkers(tabs.tabText(index)));
-        // With its place among the tabs, which Orca does not tell of a tab.
-        bar->setAccessibleTabName(index, QStringLiteral("%1, %2 из %3").arg(spoken).arg(index + 1).arg(tabs.count()));
+        // Its place a reader counts among the tab row's children.
+        bar->setAccessibleTabName(index, spoken);
         // The page would be an unnamed panel to a reader.
         if (QWidget* page = tabs.widget(index); page && page->accessibleName().isEmpty())
             page->setAccessibleName(spoken);
@@ -394,6 +395,7 @@ QString spokenText(const QString& written) { return spokenWith(written, FinalHar
 void giveSpokenNames(QWidget& window)
 {
     speakMenuItems();
+    quietSelectionDroppedOnLeaving();
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(&window);
     for (QWidget* widget : widgets) {
@@ -402,6 +404,9 @@ void giveSpokenNames(QWidget& window)
             giveSpokenTabNames(*tabs);
         else if (auto* box = qobject_cast<QComboBox*>(widget))
             giveSpokenItemNames(*box);
+        else if (auto* menu = qobject_cast<QMenu*>(widget))
+            // Qt names a menu by its window title, which a drop-down menu has none of.
+            menu->setAccessibleName(spokenForm(withoutMarkers(menu->title())));
     }
 }
 

@@ -25,7 +25,7 @@ QString spokenText(const QString& written);
 // title, the captions of its buttons, labels, groups, tabs and list items, and
 // the names and descriptions set on its controls. Only those that read
 // differently spoken are set, so that the rest go on following their texts.
-// A tab is named with its place ("Меры, 1 из 2"); its page is named after it.
+// A tab's page is named after its tab.
 // Call it once a window is built.
 void giveSpokenNames(QWidget& window);
 
