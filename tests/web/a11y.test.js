@@ -207,7 +207,7 @@ describe('what a screen reader hears of the page', () => {
   test('the typical request by keyboard: the window, each control, and the result, again when repeated',
     async () => {
       await listener.walk([
-        ['Space', 'Пядевые меры, диалог. Небольшия пядевыя меры, 1 из 2, вкладка страницы'],
+        ['Space', 'Пядевые меры, диалог. Небольшие пядевые меры, 1 из 2, вкладка страницы'],
         ['Tab', 'Количество, текст'],
         [{ type: '2,5' }],
         ['Tab', `Разчет, ${BUTTON}`],
@@ -215,7 +215,8 @@ describe('what a screen reader hears of the page', () => {
         [{ type: 'арш' }],
         ['Shift+Tab', `Разчет, ${BUTTON}`],
       ]);
-      assert.deepEqual(await listener.lines('result'), []);
+      // The completed measure is told once, as the desktop tells it, in its spoken form.
+      assert.deepEqual((await listener.lines('result')).map((line) => line.text), ['Аршин']);
       await listener.press('Space');
       const first = await listener.hears('result', '177,8 см.');
       await listener.press('Space');

@@ -127,6 +127,12 @@ public:
         return -1;
     }
 
+    // The current tab holds the row's focus, as in Qt's own tab bar interface.
+    QAccessibleInterface* focusChild() const override
+    {
+        return row()->hasFocus() ? child(row()->currentIndex()) : nullptr;
+    }
+
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const int index = row()->tabAt(row()->mapFromGlobal(QPoint(x, y)));

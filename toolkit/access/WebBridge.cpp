@@ -146,12 +146,23 @@ QString sentences(const QStringList& parts)
     return said;
 }
 
-// "Количество, текст, 2,5".
+// A tab's place in its row, "1 из 2", which a desktop reader counts itself from
+// the tree; a row of one tab has none.
+QString place(const QAccessibleInterface& control)
+{
+    QAccessibleInterface* row = control.role() == QAccessible::PageTab ? control.parent() : nullptr;
+    if (!row || row->childCount() < 2)
+        return {};
+    return QStringLiteral("%1 из %2").arg(row->indexOfChild(&control) + 1).arg(row->childCount());
+}
+
+// "Количество, текст, 2,5"; "Небольшие пядевые меры, 1 из 2, вкладка страницы".
 QString described(const QAccessibleInterface& control)
 {
     const QString name = control.text(QAccessible::Name);
     const QString value = shownValue(control);
-    return joined({name, roleWord(control), value == name ? QString() : value, choiceWord(control)},
+    return joined({name, place(control), roleWord(control), value == name ? QString() : value,
+                   choiceWord(control)},
                   QStringLiteral(", "));
 }
 
