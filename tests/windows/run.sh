@@ -155,8 +155,14 @@ expect_installed() {
   shortcuts=$(find "$(unix_path "${menu[$mode]}")" -path '*Стародавки*')
   [ "$shortcuts" = "$(unix_path "${menu[$mode]}\\Стародавки.lnk")" ] ||
     fail "$mode: the Start menu has \"$shortcuts\", not the one shortcut Стародавки.lnk"
-  wine reg export "${hive[$mode]}\\$uninstall_key" "$scratch/entry.reg" /y /reg:64 >/dev/null 2>&1 ||
-    fail "$mode: no Apps & Features entry"
+  # Once in a few runs wine's reg export failed here with the entry in place (seen after an uninstall of
+  # the other mode); a second try tells that from a missing entry, and says so.
+  if ! wine reg export "${hive[$mode]}\\$uninstall_key" "$scratch/entry.reg" /y /reg:64 >/dev/null 2>&1; then
+    sleep 1
+    wine reg export "${hive[$mode]}\\$uninstall_key" "$scratch/entry.reg" /y /reg:64 >/dev/null 2>&1 ||
+      fail "$mode: no Apps & Features entry"
+    echo "($mode: reg export of the entry failed once, then succeeded)"
+  fi
   local entry at=${folder[$mode]//\\/\\\\}
   entry=$(iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r')
   local value
