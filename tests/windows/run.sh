@@ -155,8 +155,8 @@ expect_installed() {
   shortcuts=$(find "$(unix_path "${menu[$mode]}")" -path '*Стародавки*')
   [ "$shortcuts" = "$(unix_path "${menu[$mode]}\\Стародавки.lnk")" ] ||
     fail "$mode: the Start menu has \"$shortcuts\", not the one shortcut Стародавки.lnk"
-  # Once in a few runs wine's reg export failed here with the entry in place (seen after an uninstall of
-  # the other mode); a second try tells that from a missing entry, and says so.
+  # Once in four runs wine's reg export failed here, after an uninstall of the other mode; a second
+  # try tells a passing failure from a missing entry, and says so.
   if ! wine reg export "${hive[$mode]}\\$uninstall_key" "$scratch/entry.reg" /y /reg:64 >/dev/null 2>&1; then
     sleep 1
     wine reg export "${hive[$mode]}\\$uninstall_key" "$scratch/entry.reg" /y /reg:64 >/dev/null 2>&1 ||
