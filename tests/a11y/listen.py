@@ -41,16 +41,14 @@ CYRILLIC_KEYSYMS = {
 class Step:
     """Keys pressed, then the phrases Orca is to say in that order; `once`: the
     phrases it is to say no more than once; `never`: those it is not to say. A
-    step with no phrases waits for Orca to fall quiet. `again`: the keys are
-    pressed once more should nothing but their echo be heard."""
+    step with no phrases waits for Orca to fall quiet."""
 
-    def __init__(self, title, keys, says=(), once=(), never=(), again=False):
+    def __init__(self, title, keys, says=(), once=(), never=()):
         self.title = title
         self.keys = keys
         self.says = list(says)
         self.once = list(once)
         self.never = list(never)
-        self.again = again
 
 
 def typing(text):
@@ -81,12 +79,12 @@ GROUP_PLACE = "в 24"
 WALK = [
     Step("the main window", [], [MAIN, "Меры длины " + BUTTON]),
     # The first Alt+letter after start.
-    Step("Alt+С opens the reference menu", ["alt+с"], ["Пядевые меры", "1 в 6"], again=True),
+    Step("Alt+С opens the reference menu", ["alt+с"], ["Пядевые меры", "1 в 6"]),
     Step("Up: the last item", ["Up"], ["Древнерусская азбука", "6 в 6"]),
     Step("Return opens the alphabet: the picture takes the focus, described", ["Return"],
          ["Древнерусская азбука диалог", "Древнерусская азбука изображение", "Таблица из 49 клеток"]),
     Step("Alt+F4 closes it", ["alt+F4"], ["Меры длины " + BUTTON]),
-    Step("Alt+С", ["alt+с"], ["Пядевые меры"], again=True),
+    Step("Alt+С", ["alt+с"], ["Пядевые меры"]),
     Step("Down", ["Down"], ["Меры веса", "2 в 6"]),
     Step("Return opens the weight page", ["Return"], ["Меры веса диалог"]),
     Step("say-all reads the page", ["KP_Add"], ["= 43 мг."]),
@@ -96,7 +94,7 @@ WALK = [
     Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
     Step("Space opens the one-tab weight window", ["space"], ["Меры веса диалог"], never=["вкладка"]),
     Step("Alt+F4 closes it", ["alt+F4"], ["Меры веса " + BUTTON]),
-    Step("Alt+П opens the help menu", ["alt+п"], ["Письмо разработчику", "1 в 2"], again=True),
+    Step("Alt+П opens the help menu", ["alt+п"], ["Письмо разработчику", "1 в 2"]),
     Step("Return opens the contact window", ["Return"], ["Написать " + BUTTON]),
     Step("Space: no mail program, the address to copy", ["space"], ["по адресу", "@example.org"]),
     Step("Tab", ["Tab"], ["OK " + BUTTON]),
@@ -105,7 +103,7 @@ WALK = [
          never=["Вы можете"]),
     Step("Alt+F4 closes the window", ["alt+F4"], ["Меры веса " + BUTTON]),
     Step("Shift+Tab", ["shift+Tab"], ["Меры длины " + BUTTON]),
-    Step("Alt+В opens the menu", ["alt+в"], ["Длина", "1 в 7"], again=True),
+    Step("Alt+В opens the menu", ["alt+в"], ["Длина", "1 в 7"]),
     Step("Down", ["Down"], ["Вес"]),
     Step("Down", ["Down"], ["Объем"]),
     Step("Down", ["Down"], ["Время"]),
@@ -480,13 +478,8 @@ def walk(program, work, explore):
         app = subprocess.Popen([program], env=app_env, stdout=open(os.path.join(work, "program.out"), "w"),
                                stderr=subprocess.STDOUT)
         for number, step in enumerate(WALK, 1):
-            # Exploring, a phrase not heard is no reason to wait long; nor is a key
-            # to be pressed again should only its echo come.
-            heard, missing = run_step(step, log, env, 3.0 if explore else 5.0 if step.again else PATIENCE)
-            if missing and step.again and all(echo for _, echo in heard):
-                transcript.append(f"{number:2}. {step.title}: only " + " | ".join(text for text, _ in heard)
-                                  + ", again")
-                heard, missing = run_step(step, log, env)
+            # Exploring, a phrase not heard is no reason to wait long.
+            heard, missing = run_step(step, log, env, 3.0 if explore else PATIENCE)
             transcript.append(f"{number:2}. {step.title}")
             all_said += [text for text, echo in heard if not echo]
             for text, echo in heard:

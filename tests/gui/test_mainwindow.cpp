@@ -410,6 +410,28 @@ private slots:
         QCOMPARE(keys, QStringList({"Alt+В", "Alt+С", "Alt+П"}));
     }
 
+    // A screen reader's bridge hands Alt back only after Alt+С has opened the
+    // menu; that late press must not close it, a new one after the release must.
+    void menuOpenedByItsKeyOutlastsTheLateAltPress()
+    {
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        auto* menu = MainForm->findChild<QMenu*>(QStringLiteral("N9"));
+        QTest::sendKeyEvent(QTest::Click, MainForm, Qt::Key(0x0421), QStringLiteral("С"), Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+
+        const auto altTo = [](QEvent::Type type) {
+            QKeyEvent alt(type, Qt::Key_Alt, type == QEvent::KeyPress ? Qt::NoModifier : Qt::AltModifier);
+            QCoreApplication::sendEvent(MainForm->windowHandle(), &alt);
+        };
+        altTo(QEvent::KeyPress);
+        QVERIFY(menu->isVisible());
+        altTo(QEvent::KeyRelease);
+        altTo(QEvent::KeyPress);
+        QTRY_VERIFY(!menu->isVisible());
+        MainForm->hide();
+    }
+
     void accessKeys_data()
     {
         QTest::addColumn<QStringList>("captions");

@@ -1,8 +1,12 @@
 #include "toolkit/access/AccessKeys.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -13,6 +17,52 @@ QString escaped(const QString& caption)
     QString result = caption;
     return result.replace(u'&', QStringLiteral("&&"));
 }
+
+// With a screen reader, Qt holds each key press back until the reader has seen
+// it, but matches Alt+letter at once: the menu that letter opens may then get
+// the held-back Alt press, and Alt pressed in an open menu closes it. A new Alt
+// press needs a release first, so a menu opened by its key passes over Alt
+// presses until Alt comes up. Watches the menu bar and its menus.
+class HeldAltFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (qobject_cast<QMenuBar*>(watched)) {
+            // The bar shows the key's menu while it handles the key.
+            if (event->type() == QEvent::Shortcut) {
+                openingByKey = true;
+                QTimer::singleShot(0, this, [this] { openingByKey = false; });
+            }
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Show:
+            altStillDown = openingByKey;
+            openingByKey = false;
+            break;
+        case QEvent::Hide:
+            altStillDown = false;
+            break;
+        case QEvent::KeyRelease:
+            if (isAlt(event))
+                altStillDown = false;
+            break;
+        case QEvent::KeyPress:
+            return altStillDown && isAlt(event);
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static bool isAlt(const QEvent* event) { return static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt; }
+
+    bool openingByKey = false;
+    bool altStillDown = false;
+};
 
 // Siblings share one set of keys; each submenu starts its own.
 void assignAmong(const QList<QAction*>& actions)
@@ -44,6 +94,18 @@ QString withAccessKey(const QString& caption, QSet<QChar>& taken)
     return escaped(caption);
 }
 
-void assignAccessKeys(QMenuBar* menuBar) { assignAmong(menuBar->actions()); }
+void assignAccessKeys(QMenuBar* menuBar)
+{
+    assignAmong(menuBar->actions());
+    const QObjectList& children = menuBar->children();
+    if (std::any_of(children.begin(), children.end(), [](QObject* child) { return dynamic_cast<HeldAltFilter*>(child); }))
+        return;
+    auto* filter = new HeldAltFilter(menuBar);
+    menuBar->installEventFilter(filter);
+    for (QAction* title : menuBar->actions()) {
+        if (QMenu* menu = title->menu())
+            menu->installEventFilter(filter);
+    }
+}
 
 } // namespace toolkit

@@ -14,7 +14,8 @@ QString withAccessKey(const QString& caption, QSet<QChar>& taken);
 
 // Gives every title of the menu bar and every item of its menus an access key
 // of its own among its neighbours, so captions need no markers of their own.
-// Each action keeps its caption as it reads in iconText().
+// Each action keeps its caption as it reads in iconText(). A menu opened by its
+// key stays open while Alt is still down.
 void assignAccessKeys(QMenuBar* menuBar);
 
 } // namespace toolkit
