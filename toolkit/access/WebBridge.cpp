@@ -293,6 +293,13 @@ Mirror& mirror()
     return instance;
 }
 
+// A handler installed before, such as the quieting of text events, still gets every event.
+QAccessible::UpdateHandler& passedOn()
+{
+    static QAccessible::UpdateHandler handler = nullptr;
+    return handler;
+}
+
 void mirrorEvent(QAccessibleEvent* event)
 {
     QAccessibleInterface* subject = event->accessibleInterface();
@@ -324,11 +331,18 @@ void mirrorEvent(QAccessibleEvent* event)
     }
 }
 
+void mirrorAndPassOn(QAccessibleEvent* event)
+{
+    mirrorEvent(event);
+    if (QAccessible::UpdateHandler next = passedOn())
+        next(event);
+}
+
 } // namespace
 
 void speakThroughThePage()
 {
-    QAccessible::installUpdateHandler(&mirrorEvent);
+    passedOn() = QAccessible::installUpdateHandler(&mirrorAndPassOn);
     // Qt sends accessibility events only once the platform says a reader
     // listens, which the web platform never does.
     if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
