@@ -51,6 +51,12 @@ class Step:
         self.never = list(never)
 
 
+def back_to_main(title, button):
+    """Alt+F4 closes a window over the main window: only the button the focus
+    comes back to is heard, not the main window named again as a frame."""
+    return Step(title, ["alt+F4"], [button + " " + BUTTON], never=[FRAME])
+
+
 def typing(text):
     return [Step("type " + letter, [letter]) for letter in text]
 
@@ -67,6 +73,8 @@ SOURCE = "Стародавки - исходная мера"
 TARGET = "Стародавки - мера на выходе"
 
 MAIN = "Стародавки 2.0"
+# What Orca calls the main window when it sees it activated.
+FRAME = "рамка"
 # Orca tells a place as "N в M": among the length window's 24 measures.
 GROUP_PLACE = "в 24"
 
@@ -83,17 +91,17 @@ WALK = [
     Step("Up: the last item", ["Up"], ["Древнерусская азбука", "6 в 6"]),
     Step("Return opens the alphabet: the picture takes the focus, described", ["Return"],
          ["Древнерусская азбука диалог", "Древнерусская азбука изображение", "Таблица из 49 клеток"]),
-    Step("Alt+F4 closes it", ["alt+F4"], ["Меры длины " + BUTTON]),
+    back_to_main("Alt+F4 closes it", "Меры длины"),
     Step("Alt+С", ["alt+с"], ["Пядевые меры"]),
     Step("Down", ["Down"], ["Меры веса", "2 в 6"]),
     Step("Return opens the weight page", ["Return"], ["Меры веса диалог"]),
     Step("say-all reads the page", ["KP_Add"], ["= 43 мг."]),
     Step("Escape stops it", ["Escape"]),
     Step("flat review: the current line", ["KP_Up"]),
-    Step("Alt+F4 closes it", ["alt+F4"], ["Меры длины " + BUTTON]),
+    back_to_main("Alt+F4 closes it", "Меры длины"),
     Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
     Step("Space opens the one-tab weight window", ["space"], ["Меры веса диалог"], never=["вкладка"]),
-    Step("Alt+F4 closes it", ["alt+F4"], ["Меры веса " + BUTTON]),
+    back_to_main("Alt+F4 closes it", "Меры веса"),
     Step("Alt+П opens the help menu", ["alt+п"], ["Письмо разработчику", "1 в 2"]),
     Step("Return opens the contact window", ["Return"], ["Написать " + BUTTON]),
     Step("Space: no mail program, the address to copy", ["space"], ["по адресу", "@example.org"]),
@@ -101,7 +109,7 @@ WALK = [
     Step("Shift+Tab: the address", ["shift+Tab"], ["@example.org"]),
     Step("Escape closes the box: only the button heard", ["Escape"], ["Написать " + BUTTON],
          never=["Вы можете"]),
-    Step("Alt+F4 closes the window", ["alt+F4"], ["Меры веса " + BUTTON]),
+    back_to_main("Alt+F4 closes the window", "Меры веса"),
     Step("Shift+Tab", ["shift+Tab"], ["Меры длины " + BUTTON]),
     Step("Alt+В opens the menu", ["alt+в"], ["Длина", "1 в 7"]),
     Step("Down", ["Down"], ["Вес"]),
@@ -143,10 +151,10 @@ WALK = [
     Step("Tab", ["Tab"], ["Количество меры на выходе " + TEXT]),
     Step("Tab", ["Tab"], ["Перевод " + BUTTON]),
     Step("Space: the result", ["space"], ["уведомление 0,187464904323787"]),
-    Step("Alt+F4 closes the window", ["alt+F4"], ["Меры длины " + BUTTON]),
+    back_to_main("Alt+F4 closes the window", "Меры длины"),
     Step("Space reopens it, telling no old result", ["space"], ["Пядевые меры диалог", "Перевод " + BUTTON],
          never=["уведомление"]),
-    Step("Alt+F4 closes it", ["alt+F4"], ["Меры длины " + BUTTON]),
+    back_to_main("Alt+F4 closes it", "Меры длины"),
     Step("Tab", ["Tab"], ["Меры веса " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры времени " + BUTTON]),
     Step("Tab", ["Tab"], ["Меры объема " + BUTTON]),
@@ -172,7 +180,7 @@ WALK = [
     Step("Tab: the value, whole", ["Tab"], ["3520 мл.\nвыделен", "Миллилитры " + TEXT, "3520 мл. выделен"]),
     Step("Tab", ["Tab"], ["Очистить все " + BUTTON], never=["Текст не выделен"]),
     Step("Space clears, telling no result", ["space"], never=["уведомление"]),
-    Step("Alt+F4 closes the window", ["alt+F4"], ["Меры объема " + BUTTON]),
+    back_to_main("Alt+F4 closes the window", "Меры объема"),
     Step("Alt+F4 ends the program", ["alt+F4"], []),
 ]
 

@@ -3,11 +3,13 @@
 #include "toolkit/RadioGroup.h"
 #include "toolkit/access/AccessibleText.h"
 #include "toolkit/access/SpokenForm.h"
+#include "toolkit/access/WindowReturn.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,6 +56,7 @@ private slots:
     void tabRowsHoldTheirTabsAlone();
     void radioItemsAreNotLabelledByTheirGroup();
     void homeAndEndReachTheEndsOfARadioGroup();
+    void returnToAWindowIsToldByItsFocusAlone();
 
 private:
     std::unique_ptr<testsupport::ProgramWindows> windows_;
@@ -638,6 +641,78 @@ void AccessibilityTest::homeAndEndReachTheEndsOfARadioGroup()
     // Moving the focus chooses nothing, as the arrows do.
     QCOMPARE(group->itemIndex(), -1);
     shown->hide();
+}
+
+namespace {
+
+// Where Qt's AT-SPI bridge learns of an activation: from the spontaneous
+// WindowActivate that an application event filter sees.
+class ActivationsFilter : public QObject {
+public:
+    explicit ActivationsFilter(bool spontaneousOnly) : spontaneousOnly_(spontaneousOnly) {}
+    QList<QObject*> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && (event->spontaneous() || !spontaneousOnly_))
+            seen.append(watched);
+        return false;
+    }
+
+private:
+    bool spontaneousOnly_;
+};
+
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+}
+
+} // namespace
+
+// Orca names a window it sees activated ("Стародавки 2.0 рамка") before the
+// control the focus lands on: a window returned to when one of the program's
+// windows over it closes is to be heard by that control alone.
+void AccessibilityTest::returnToAWindowIsToldByItsFocusAlone()
+{
+    toolkit::quietReturnsToWindows();
+    // A reader that starts after the program: its bridge's filter goes in front.
+    ActivationsFilter bridge(true);
+    qApp->installEventFilter(&bridge);
+    // Another program's window, which stays open.
+    QWidget elsewhere;
+    elsewhere.show();
+    activate(elsewhere);
+    QWidget main;
+    auto* button = new QPushButton(QStringLiteral("Меры длины"), &main);
+    ActivationsFilter mainWindow(false);
+    main.installEventFilter(&mainWindow);
+    QDialog over(&main);
+    new QPushButton(QStringLiteral("OK"), &over);
+
+    bridge.seen.clear();
+    main.show();
+    activate(main);
+    button->setFocus();
+    over.show();
+    activate(over);
+    QCOMPARE(bridge.seen, (QList<QObject*>{&main, &over}));
+
+    bridge.seen.clear();
+    mainWindow.seen.clear();
+    over.hide();
+    activate(main);
+    QCOMPARE(bridge.seen, QList<QObject*>());
+    // The window itself is activated as ever, and the focus comes back.
+    QCOMPARE(mainWindow.seen, QList<QObject*>{&main});
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    // Come back to from a window that stays open, it is named.
+    activate(elsewhere);
+    activate(main);
+    QCOMPARE(bridge.seen, (QList<QObject*>{&elsewhere, &main}));
 }
 
 QTEST_MAIN(AccessibilityTest)
