@@ -11,9 +11,9 @@ namespace {
 
 // Qt's AT-SPI bridge tells readers of an activation from the spontaneous
 // WindowActivate that an application event filter of its own sees, before
-// the focus news. This filter, kept in front of it, hands such an event to a
-// window that is returned to as one Qt itself sent, which the bridge passes
-// over; the window handles it all the same.
+// the focus news. This filter, kept in front of it, hands a window returned
+// to that event again as one sent by the program, not by the window system,
+// which the bridge passes over; the window handles it all the same.
 class ReturnsByFocus : public QObject {
 public:
     using QObject::QObject;
