@@ -253,15 +253,14 @@ void PrepareApplication()
     // into every new window, and each message box would leave its copy's
     // pictures in the style's cache.
     QApplication::setPalette(QPalette());
-#ifndef Q_OS_WASM
-    // The page's readers hear the window entered from the focus itself.
-    toolkit::quietReturnsToWindows();
-#endif
 #ifdef Q_OS_WASM
     // The web platform's own font is Vera at 12 points; the menu and status
     // bars are laid out for the desktops' 9 points (Windows' Segoe UI,
     // Debian's DejaVu Sans).
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#else
+    // The page's readers hear the window entered from the focus itself.
+    toolkit::quietReturnsToWindows();
 #endif
     UseQtTexts();
     toolkit::RegionalSettings::instance();
